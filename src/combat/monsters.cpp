@@ -1,0 +1,103 @@
+#include "combat/monsters.h"
+
+#include "datafiles/textfile.h"
+#include "datafiles/workdir.h"
+
+namespace pel {
+namespace {
+
+MonsterRecord readMonster(TextFileReader& r)
+{
+    MonsterRecord m;
+    m.GroupSize = r.readNumber();
+    // The fight window lays out at most 26 monsters of a group.
+    if (m.GroupSize < 1 || m.GroupSize > 26)
+        r.fail(QStringLiteral("liczebność grupy %1 musi leżeć między 1 a 26.").arg(m.GroupSize));
+    m.Name = r.readText();
+    m.Picture = r.readText();
+    if (!m.Picture.isEmpty())
+        WorkDir::resolveOrThrow(m.Picture, r.fileName(), r.lastLine());
+    m.Speed = r.readNumber();
+    m.Damage = r.readDice();
+    m.Endurance = r.readNumber();
+    m.Armour = r.readNumber();
+    return m;
+}
+
+} // namespace
+
+MonsterCatalogue LoadMonsters(const QString& fileName, int capacity)
+{
+    TextFileReader r(fileName);
+    MonsterCatalogue c;
+    c.Monsters.resize(capacity);
+    c.MonsterCount = r.readNumber();
+    if (c.MonsterCount > capacity)
+        r.fail(QStringLiteral("%1 potworów to więcej niż mieści okno (najwyżej %2).").arg(c.MonsterCount).arg(capacity));
+    for (int i = 0; i < c.MonsterCount; ++i)
+        c.Monsters[i] = readMonster(r);
+    return c;
+}
+
+void StartFight(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, qint16 immortalRounds,
+                const MonsterRecord& drawn, qint16 monsterIndex)
+{
+    FightCfg cfg;
+    cfg.MonsterFirst = initiative > drawn.Speed ? 0 : 1;
+    cfg.HeroFile = heroFile;
+    cfg.TabakaBonus = tabakaBonus;
+    cfg.ImmortalRounds = immortalRounds;
+    cfg.Monster = drawn;
+    cfg.MonsterIndex = monsterIndex;
+    saveFightCfg(cfg);
+}
+
+void saveFightCfg(const FightCfg& cfg)
+{
+    TextFileWriter w;
+    w.number(cfg.MonsterFirst);
+    w.text(cfg.HeroFile);
+    w.number(cfg.TabakaBonus);
+    w.number(cfg.ImmortalRounds);
+    w.number(cfg.Monster.GroupSize);
+    w.text(cfg.Monster.Name);
+    w.text(cfg.Monster.Picture);
+    w.number(cfg.Monster.Speed);
+    w.number(cfg.Monster.Damage.Low);
+    w.number(cfg.Monster.Damage.High);
+    w.number(cfg.Monster.Damage.Count);
+    w.number(cfg.Monster.Damage.Bonus);
+    w.number(cfg.Monster.Endurance);
+    w.number(cfg.Monster.Armour);
+    w.number(cfg.MonsterIndex);
+    w.commit(QLatin1String(FightCfg::FileName));
+}
+
+FightCfg LoadFightCfg()
+{
+    TextFileReader r{QLatin1String(FightCfg::FileName)};
+    FightCfg cfg;
+    cfg.MonsterFirst = r.readNumber();
+    cfg.HeroFile = r.readText();
+    WorkDir::resolveOrThrow(cfg.HeroFile, r.fileName(), r.lastLine());
+    cfg.TabakaBonus = r.readNumber();
+    cfg.ImmortalRounds = r.readNumber();
+    cfg.Monster.GroupSize = r.readNumber();
+    if (cfg.Monster.GroupSize < 1 || cfg.Monster.GroupSize > 26)
+        r.fail(QStringLiteral("liczebność grupy %1 musi leżeć między 1 a 26.").arg(cfg.Monster.GroupSize));
+    cfg.Monster.Name = r.readText();
+    cfg.Monster.Picture = r.readText();
+    if (!cfg.Monster.Picture.isEmpty())
+        WorkDir::resolveOrThrow(cfg.Monster.Picture, r.fileName(), r.lastLine());
+    cfg.Monster.Speed = r.readNumber();
+    cfg.Monster.Damage = r.readDice();
+    cfg.Monster.Endurance = r.readNumber();
+    cfg.Monster.Armour = r.readNumber();
+    cfg.MonsterIndex = r.readNumber();
+    // The kill counters hold 45 monsters.
+    if (cfg.MonsterIndex < 0 || cfg.MonsterIndex > 44)
+        r.fail(QStringLiteral("numer potwora %1 musi leżeć między 0 a 44.").arg(cfg.MonsterIndex));
+    return cfg;
+}
+
+} // namespace pel

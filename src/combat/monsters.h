@@ -1,0 +1,61 @@
+#pragma once
+
+#include "dice/kosci.h"
+
+#include <QString>
+#include <QVector>
+
+namespace pel {
+
+struct MonsterRecord {
+    qint16 GroupSize = 0;
+    QString Name;
+    QString Picture;
+    qint16 Speed = 0;
+    DiceSpec Damage;
+    qint16 Endurance = 0;
+    qint16 Armour = 0;
+
+    friend bool operator==(const MonsterRecord&, const MonsterRecord&) = default;
+};
+
+inline constexpr auto kFinalMonster = "Król Zagłady";
+
+struct MonsterCatalogue {
+    static constexpr auto FileName = "monsters.cfg";
+    static constexpr int PrefightCapacity = 101;
+    static constexpr int SheetCapacity = 46;
+
+    QVector<MonsterRecord> Monsters; // always the reader's capacity long
+    qint16 MonsterCount = 0;
+};
+
+// The LoadMonsters family: the pre-fight window reads the file that pref.cfg
+// names into 101 places, the hero sheet "monsters.cfg" into 46. Throws
+// DataError for a missing or short file, a number beyond 16 bits, a
+// catalogue larger than the table, a group size outside 1 to 26 or a picture
+// outside the game folder.
+MonsterCatalogue LoadMonsters(const QString& fileName, int capacity);
+
+// fight.cfg: the pre-fight window's hand-over to the fight.
+struct FightCfg {
+    static constexpr auto FileName = "fight.cfg";
+
+    qint16 MonsterFirst = 0;
+    QString HeroFile;
+    qint16 TabakaBonus = 0;
+    qint16 ImmortalRounds = 0;
+    MonsterRecord Monster; // Endurance as the preparation left it
+    qint16 MonsterIndex = 0;
+
+    friend bool operator==(const FightCfg&, const FightCfg&) = default;
+};
+
+// Writes fight.cfg for the monster the pre-fight drew; on equal initiative
+// and speed the monsters strike first.
+void StartFight(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, qint16 immortalRounds,
+                const MonsterRecord& drawn, qint16 monsterIndex);
+void saveFightCfg(const FightCfg& cfg);
+FightCfg LoadFightCfg();
+
+} // namespace pel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace pel {
+
+// makehro.cfg: roster to hero creation. StartPoints goes out as typed text
+// and comes back as a number.
+struct MakehroCfg {
+    QString HeroFile;
+    QString StartPointsText; // as written by the roster
+    qint16 StartPoints = 0;  // as read by the creation window
+
+    static constexpr auto FileName = "makehro.cfg";
+    void save() const;
+    static MakehroCfg load();
+};
+
+// gra.cfg: the heroes in play, in turn order.
+struct GraCfg {
+    qint16 PlayerCount = 0;
+    QStringList HeroFiles;
+
+    static constexpr auto FileName = "gra.cfg";
+    void save() const;
+    static GraCfg load();
+};
+
+// sklep.cfg: who visits the shop next and what it offers (1 to 4).
+struct SklepCfg {
+    QString HeroFile;
+    qint16 ShopMode = 1;
+
+    static constexpr auto FileName = "sklep.cfg";
+    void save() const;
+    static SklepCfg load();
+};
+
+} // namespace pel

@@ -1,0 +1,237 @@
+#include "datafiles/textfile.h"
+
+#include "datafiles/dataerror.h"
+#include "datafiles/workdir.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cmath>
+
+namespace pel {
+namespace {
+
+constexpr auto kCodePage = "windows-1250";
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// The leading number of a token, the way the game's files were always read:
+// "12" is 12, "-3" is -3, "2.5" is 2.5, and a word is 0.
+double leadingNumber(const QString& token)
+{
+    int i = 0;
+    const int n = int(token.size());
+    if (i < n && (token[i] == QLatin1Char('-') || token[i] == QLatin1Char('+')))
+        ++i;
+    const int digitsFrom = i;
+    while (i < n && token[i].isDigit() && token[i].unicode() < 128)
+        ++i;
+    if (i < n && token[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && token[i].isDigit() && token[i].unicode() < 128)
+            ++i;
+    }
+    if (i == digitsFrom || (i == digitsFrom + 1 && token[digitsFrom] == QLatin1Char('.')))
+        return 0.0;
+    if (i < n && (token[i] == QLatin1Char('e') || token[i] == QLatin1Char('E'))) {
+        int j = i + 1;
+        if (j < n && (token[j] == QLatin1Char('-') || token[j] == QLatin1Char('+')))
+            ++j;
+        if (j < n && token[j].isDigit()) {
+            while (j < n && token[j].isDigit() && token[j].unicode() < 128)
+                ++j;
+            i = j;
+        }
+    }
+    bool ok = false;
+    const double value = token.left(i).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
+
+TextFileReader::TextFileReader(const QString& fileName)
+    : fileName_(fileName)
+{
+    const QString path = WorkDir::resolve(fileName);
+    if (path.isEmpty())
+        throw DataError(QStringLiteral("Nazwa pliku \"%1\" musi wskazywać plik w folderze gry.").arg(fileName));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DataError(QStringLiteral("Nie można otworzyć pliku %1.").arg(fileName));
+    parse(file.readAll());
+}
+
+TextFileReader::TextFileReader(const QString& fileName, const QByteArray& bytes)
+    : fileName_(fileName)
+{
+    parse(bytes);
+}
+
+void TextFileReader::parse(const QByteArray& bytes)
+{
+    QStringDecoder decoder(kCodePage);
+    if (!decoder.isValid())
+        throw DataError(QStringLiteral("Brak obsługi strony kodowej 1250 (plik %1).").arg(fileName_));
+    const QString content = decoder(bytes);
+    lines_ = content.split(QLatin1Char('\n'));
+    // The line end of the last line leaves one empty piece behind it.
+    if (!lines_.isEmpty() && lines_.last().isEmpty())
+        lines_.removeLast();
+    for (QString& line : lines_) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+}
+
+void TextFileReader::fail(const QString& what) const
+{
+    throw DataError(QStringLiteral("Plik %1, wiersz %2: %3").arg(fileName_).arg(lastLine_).arg(what));
+}
+
+void TextFileReader::startValue()
+{
+    if (!midLine_) {
+        if (line_ >= lines_.size()) {
+            lastLine_ = int(line_) + 1;
+            fail(QStringLiteral("plik kończy się za wcześnie, brak dalszych wartości."));
+        }
+        col_ = 0;
+        midLine_ = true;
+    }
+    lastLine_ = line_ + 1;
+}
+
+void TextFileReader::finishField()
+{
+    const QString& line = lines_[line_];
+    while (col_ < line.size() && isBlank(line[col_]))
+        ++col_;
+    if (col_ >= line.size()) {
+        ++line_;
+        midLine_ = false;
+    } else if (line[col_] == QLatin1Char(',')) {
+        ++col_;
+    }
+}
+
+QString TextFileReader::readText()
+{
+    startValue();
+    const QString& line = lines_[line_];
+    while (col_ < line.size() && isBlank(line[col_]))
+        ++col_;
+    QString value;
+    if (col_ < line.size() && line[col_] == QLatin1Char('"')) {
+        const int close = int(line.indexOf(QLatin1Char('"'), col_ + 1));
+        const int end = close < 0 ? int(line.size()) : close;
+        value = line.mid(col_ + 1, end - col_ - 1);
+        col_ = close < 0 ? int(line.size()) : close + 1;
+        // Whatever stands between the closing quote and the next comma is dropped.
+        while (col_ < line.size() && line[col_] != QLatin1Char(','))
+            ++col_;
+    } else {
+        const int comma = int(line.indexOf(QLatin1Char(','), col_));
+        const int end = comma < 0 ? int(line.size()) : comma;
+        value = line.mid(col_, end - col_);
+        col_ = end;
+    }
+    if (col_ < line.size()) {
+        ++col_; // the comma: the next value starts right after it
+    } else {
+        ++line_;
+        midLine_ = false;
+    }
+    return value;
+}
+
+QString TextFileReader::numberToken()
+{
+    startValue();
+    const QString& line = lines_[line_];
+    while (col_ < line.size() && isBlank(line[col_]))
+        ++col_;
+    const int from = col_;
+    while (col_ < line.size() && !isBlank(line[col_]) && line[col_] != QLatin1Char(','))
+        ++col_;
+    const QString token = line.mid(from, col_ - from);
+    finishField();
+    return token;
+}
+
+double TextFileReader::readReal() { return leadingNumber(numberToken()); }
+
+qint16 TextFileReader::readNumber()
+{
+    const QString token = numberToken();
+    const double rounded = std::nearbyint(leadingNumber(token));
+    if (rounded < -32768.0 || rounded > 32767.0)
+        fail(QStringLiteral("liczba %1 wykracza poza zakres od -32768 do 32767.").arg(token));
+    return qint16(rounded);
+}
+
+bool TextFileReader::readFlag() { return readText() == QLatin1String("True"); }
+
+DiceSpec TextFileReader::readDice()
+{
+    DiceSpec d;
+    d.Low = readNumber();
+    d.High = readNumber();
+    d.Count = readNumber();
+    d.Bonus = readNumber();
+    return d;
+}
+
+QString TextFileWriter::numberForm(qint16 value)
+{
+    return (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value) + QLatin1Char(' ');
+}
+
+void TextFileWriter::text(const QString& value)
+{
+    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
+        brokenLine_ = true;
+    content_ += value;
+    content_ += QLatin1String("\r\n");
+}
+
+void TextFileWriter::number(qint16 value) { text(numberForm(value)); }
+
+void TextFileWriter::flag(bool value) { text(value ? QStringLiteral("True") : QStringLiteral("False")); }
+
+void TextFileWriter::empty() { text(QString()); }
+
+void TextFileWriter::dice(const DiceSpec& value)
+{
+    text(numberForm(value.Low) + numberForm(value.High) + numberForm(value.Count) + numberForm(value.Bonus));
+}
+
+QByteArray TextFileWriter::bytes(const QString& fileName) const
+{
+    QStringEncoder encoder(kCodePage);
+    if (!encoder.isValid())
+        throw DataError(QStringLiteral("Brak obsługi strony kodowej 1250 (plik %1).").arg(fileName));
+    if (brokenLine_)
+        throw DataError(QStringLiteral("Nie zapisano pliku %1: tekst zawiera znak końca wiersza.").arg(fileName));
+    QByteArray out = encoder(content_);
+    if (encoder.hasError())
+        throw DataError(
+            QStringLiteral("Nie zapisano pliku %1: tekst zawiera znaki, których nie da się zapisać w stronie kodowej 1250.")
+                .arg(fileName));
+    return out;
+}
+
+void TextFileWriter::commit(const QString& fileName) const
+{
+    const QByteArray data = bytes(fileName);
+    const QString path = WorkDir::resolve(fileName);
+    if (path.isEmpty())
+        throw DataError(QStringLiteral("Nazwa pliku \"%1\" musi wskazywać plik w folderze gry.").arg(fileName));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw DataError(QStringLiteral("Nie można zapisać pliku %1: %2").arg(fileName, file.errorString()));
+}
+
+} // namespace pel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace pel {
+
+// Window operations as the models use them, by window name ("Main",
+// "CTmhero", ...). load creates a window from its initial state and runs its
+// load handler, show loads it when needed and displays it modeless, hide keeps
+// it loaded, unload destroys it. quit ends the program.
+class WindowManager {
+public:
+    virtual ~WindowManager() = default;
+    virtual void load(const QString& window) = 0;
+    virtual void show(const QString& window) = 0;
+    virtual void hide(const QString& window) = 0;
+    virtual void unload(const QString& window) = 0;
+    virtual bool isLoaded(const QString& window) const = 0;
+    virtual void quit() = 0;
+};
+
+} // namespace pel

@@ -1,0 +1,93 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTest>
+
+namespace pel::test {
+
+float ScriptedRandom::next()
+{
+    if (draws >= values_.size())
+        qFatal("ScriptedRandom: script used up after %d draws", draws);
+    return values_[draws++];
+}
+
+void RecordingWindowManager::load(const QString& w)
+{
+    ops << QStringLiteral("load ") + w;
+    if (!loaded.contains(w))
+        loaded << w;
+}
+
+void RecordingWindowManager::show(const QString& w)
+{
+    ops << QStringLiteral("show ") + w;
+    if (!loaded.contains(w))
+        loaded << w;
+}
+
+void RecordingWindowManager::hide(const QString& w) { ops << QStringLiteral("hide ") + w; }
+
+void RecordingWindowManager::unload(const QString& w)
+{
+    ops << QStringLiteral("unload ") + w;
+    loaded.removeAll(w);
+}
+
+WorkingDir::WorkingDir()
+    : previous_(QDir::currentPath())
+{
+    QDir::setCurrent(dir_.path());
+}
+
+WorkingDir::~WorkingDir() { QDir::setCurrent(previous_); }
+
+void WorkingDir::write(const QString& name, const QByteArray& bytes) const
+{
+    const QString p = QDir(dir_.path()).filePath(name);
+    QDir().mkpath(QFileInfo(p).path());
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write test file");
+}
+
+QByteArray WorkingDir::read(const QString& name) const
+{
+    QFile f(QDir(dir_.path()).filePath(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool WorkingDir::exists(const QString& name) const { return QFile::exists(QDir(dir_.path()).filePath(name)); }
+
+static void copyInto(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    QDir().mkpath(QFileInfo(to).path());
+    if (!QFile::copy(from, to))
+        qFatal("cannot copy %s", qPrintable(from));
+}
+
+void WorkingDir::copyFixture(const QString& name, const QString& as) const
+{
+    copyInto(QStringLiteral(PEL_FIXTURES "/") + name, QDir(dir_.path()).filePath(as.isEmpty() ? name : as));
+}
+
+void WorkingDir::copyGameData(const QString& name) const
+{
+    copyInto(QStringLiteral(PEL_GAMEDATA "/") + name, QDir(dir_.path()).filePath(name));
+}
+
+QByteArray crlf(const QStringList& lines)
+{
+    QString all;
+    for (const QString& l : lines)
+        all += l + QStringLiteral("\r\n");
+    QStringEncoder enc("windows-1250");
+    return enc(all);
+}
+
+} // namespace pel::test

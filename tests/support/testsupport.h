@@ -1,0 +1,70 @@
+#pragma once
+
+#include "combat/soundplayer.h"
+#include "dice/kosci.h"
+#include "shell/windowmanager.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+
+namespace pel::test {
+
+// Plays back a fixed list of generator values and counts the draws.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(QVector<float> values = {}) : values_(std::move(values)) {}
+    float next() override;
+    void reseed(float seed) override { seeds << seed; }
+    void push(float v) { values_ << v; }
+    int draws = 0;
+    QVector<float> seeds;
+
+private:
+    QVector<float> values_;
+};
+
+// Records window operations as "show CTmhero", "unload Main", ...
+class RecordingWindowManager final : public WindowManager {
+public:
+    void load(const QString& w) override;
+    void show(const QString& w) override;
+    void hide(const QString& w) override;
+    void unload(const QString& w) override;
+    bool isLoaded(const QString& w) const override { return loaded.contains(w); }
+    void quit() override { ops << QStringLiteral("quit"); }
+    QStringList ops;
+    QStringList loaded;
+};
+
+class RecordingSoundPlayer final : public SoundPlayer {
+public:
+    void play(const QString& path) override { played << path; }
+    QStringList played;
+};
+
+// A fresh temporary working directory for the life of the object; the old
+// one comes back afterwards.
+class WorkingDir {
+public:
+    WorkingDir();
+    ~WorkingDir();
+    QString path() const { return dir_.path(); }
+    void write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
+    bool exists(const QString& name) const;
+    // Copies a file of tests/fixtures or of the generated game data in.
+    void copyFixture(const QString& name, const QString& as = QString()) const;
+    void copyGameData(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+// "a|b|" style: joins lines with CR LF, each line ended, encoded in cp1250.
+QByteArray crlf(const QStringList& lines);
+
+} // namespace pel::test
