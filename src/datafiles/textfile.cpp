@@ -47,10 +47,25 @@ double leadingNumber(const QString& token)
     }
     bool ok = false;
     const double value = token.left(i).toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    // A run of digits too long for a double comes back infinite: keep it, so
+    // the 16-bit check refuses it instead of reading it as 0.
+    if (std::isinf(value))
+        return value;
+    return ok ? value : 0.0;
 }
 
 } // namespace
+
+double numberValue(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    int end = i;
+    while (end < text.size() && !isBlank(text[end]) && text[end] != QLatin1Char(','))
+        ++end;
+    return leadingNumber(text.mid(i, end - i));
+}
 
 TextFileReader::TextFileReader(const QString& fileName)
     : fileName_(fileName)
@@ -189,12 +204,32 @@ QString TextFileWriter::numberForm(qint16 value)
     return (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value) + QLatin1Char(' ');
 }
 
+void TextFileWriter::refuseLine(const QString& why)
+{
+    if (badLine_ == 0) {
+        badLine_ = lines_;
+        badWhy_ = why;
+    }
+}
+
 void TextFileWriter::text(const QString& value)
 {
+    ++lines_;
     if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
-        brokenLine_ = true;
+        refuseLine(QStringLiteral("tekst zawiera znak końca wiersza"));
     content_ += value;
     content_ += QLatin1String("\r\n");
+}
+
+void TextFileWriter::exactText(const QString& value)
+{
+    text(value);
+    if (value.contains(QLatin1Char(',')))
+        refuseLine(QStringLiteral("tekst \"%1\" zawiera przecinek").arg(value));
+    else if (!value.isEmpty() && isBlank(value.front()))
+        refuseLine(QStringLiteral("tekst \"%1\" zaczyna się od odstępu").arg(value));
+    else if (value.startsWith(QLatin1Char('"')))
+        refuseLine(QStringLiteral("tekst %1 zaczyna się od cudzysłowu").arg(value));
 }
 
 void TextFileWriter::number(qint16 value) { text(numberForm(value)); }
@@ -213,13 +248,26 @@ QByteArray TextFileWriter::bytes(const QString& fileName) const
     QStringEncoder encoder(kCodePage);
     if (!encoder.isValid())
         throw DataError(QStringLiteral("Brak obsługi strony kodowej 1250 (plik %1).").arg(fileName));
-    if (brokenLine_)
-        throw DataError(QStringLiteral("Nie zapisano pliku %1: tekst zawiera znak końca wiersza.").arg(fileName));
+    if (badLine_ != 0)
+        throw DataError(QStringLiteral("Nie zapisano pliku %1, wiersz %2: %3.").arg(fileName).arg(badLine_).arg(badWhy_));
     QByteArray out = encoder(content_);
-    if (encoder.hasError())
-        throw DataError(
-            QStringLiteral("Nie zapisano pliku %1: tekst zawiera znaki, których nie da się zapisać w stronie kodowej 1250.")
-                .arg(fileName));
+    if (encoder.hasError()) {
+        // Name the first line that cannot be held, so the message points at
+        // the typed text rather than at the whole file.
+        const QStringList lines = content_.split(QLatin1String("\r\n"));
+        int line = 1;
+        while (line < lines.size()) {
+            QStringEncoder probe(kCodePage);
+            const QByteArray encoded = probe(lines[line - 1]); // encodes on conversion
+            if (probe.hasError())
+                break;
+            ++line;
+        }
+        throw DataError(QStringLiteral("Nie zapisano pliku %1, wiersz %2: tekst zawiera znaki, których nie da się "
+                                       "zapisać w stronie kodowej 1250.")
+                            .arg(fileName)
+                            .arg(line));
+    }
     return out;
 }
 

@@ -8,6 +8,10 @@
 
 namespace pel {
 
+// The number at the start of a text, read the way the data files read it:
+// "12" is 12, " 7" is 7, "-3" is -3, "2.5" is 2.5, a word or nothing is 0.
+double numberValue(const QString& text);
+
 // Reads the game's line files (code page 1250, CR LF) by the rules every
 // reader shares: a comma ends a text and starts the next value on the same
 // line, a leading double quote reads to the next one, numbers end at a blank,
@@ -52,6 +56,11 @@ private:
 class TextFileWriter {
 public:
     void text(const QString& value);
+    // A text that must come back exactly as written, such as a typed hero
+    // name: a comma, a leading blank or a leading double quote would split or
+    // trim it on reading (a comma shifts every later value), so bytes()
+    // refuses the whole file instead.
+    void exactText(const QString& value);
     void number(qint16 value);
     void flag(bool value);
     void empty();
@@ -65,8 +74,14 @@ public:
     static QString numberForm(qint16 value); // " 12 ", "-3 "
 
 private:
+    void refuseLine(const QString& why);
+
     QString content_;
-    bool brokenLine_ = false; // a text with a line end would shift every later value
+    int lines_ = 0;
+    // The first line that would not read back (a line end inside a text
+    // shifts every later value), and why; 0 while every line is sound.
+    int badLine_ = 0;
+    QString badWhy_;
 };
 
 } // namespace pel

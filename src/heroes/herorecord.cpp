@@ -9,9 +9,9 @@ namespace {
 
 void write(TextFileWriter& w, const HeroRecord& h)
 {
-    w.text(h.Imie);
+    w.exactText(h.Imie);
     w.number(h.Points);
-    w.text(h.HeroClass);
+    w.exactText(h.HeroClass);
     w.number(h.CurEndurance);
     w.number(h.CurMagic);
     for (int s = 0; s < 5; ++s) {
@@ -41,9 +41,9 @@ void write(TextFileWriter& w, const HeroRecord& h)
     for (qint16 v : h.Items)
         w.number(v);
     w.number(h.TurnNumber);
-    w.text(h.LastSpell);
-    w.text(h.LastItem);
-    w.text(h.LastWeapon);
+    w.exactText(h.LastSpell);
+    w.exactText(h.LastItem);
+    w.exactText(h.LastWeapon);
     for (qint16 v : h.Kills)
         w.number(v);
 }

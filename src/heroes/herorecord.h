@@ -49,7 +49,9 @@ DiceSpec DamageModForLevel(int level);
 // Throws DataError naming the file (and line) when the file is missing,
 // short or holds a number beyond 16 bits.
 HeroRecord Player_Load(const QString& fileName);
-// Replaces the file whole or not at all; throws DataError on failure.
+// Replaces the file whole or not at all; throws DataError on failure, and for
+// a text that would not read back as written (a name with a comma, a leading
+// blank or a leading double quote, or characters code page 1250 lacks).
 void Player_Save(const QString& fileName, const HeroRecord& hero);
 QByteArray heroFileBytes(const HeroRecord& hero, const QString& fileName);
 

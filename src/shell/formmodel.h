@@ -16,6 +16,7 @@ namespace pel {
 // are ignored there.
 struct Control {
     QString text;                 // caption of a label or button, text of a box
+    QString toolTip;
     std::optional<Colour> colour; // text colour; unset keeps the laid-out colour
     bool visible = true;
     bool enabled = true;

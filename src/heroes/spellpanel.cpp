@@ -1,0 +1,140 @@
+#include "heroes/spellpanel.h"
+
+#include "shell/formmodel.h"
+
+namespace pel {
+namespace {
+
+struct SpellRow {
+    const char16_t* name;
+    const char16_t* price;
+    const char16_t* effect;
+    Colour effectColour;
+    bool enabled;
+};
+
+// Green spells work on the game board only, which this program does not run:
+// they are shown but cannot be bought.
+const SpellRow kSpells[10] = {
+    {u"Leczenie", u"1", u"za 1 PM odzyskujesz k6 wytrzymałości", Colour::buttonText(), true},
+    {u"Damage !", u"1", u"za 2 PM zadaje 3k6 jednemu wrogowi", SpellPanel::kPurple, true},
+    {u"BullShots", u"3", u"za 2+** PM zadaje 3k6 + ** wszystkim", SpellPanel::kPurple, true},
+    {u"BOOM !", u"4", u"za 4 PM zadaje 2k30 jednemu wrogowi", SpellPanel::kPurple, true},
+    {u"AntyLeczenie", u"2", u"za 3 PM powstrzymuje  leczenie na k3 tury", SpellPanel::kGreen, false},
+    {u"Przyzwanie potwora", u"3",
+     u"za 1-12 PM przyzywa potwora na wybrane przec Ciebie, nie zajęte miejsce", SpellPanel::kGreen, false},
+    {u"Klasa III A", u"1", u"za 2 PM  zwiększa pancerz o k8 na 2k6 r ", SpellPanel::kPurple, true},
+    {u"Kaczy Fart", u"3", u"za 4 PM najbliższy atak nic Ci nie robi", SpellPanel::kPurple, true},
+    {u"Teleportacja", u"3", u"za 3 PM przenosisz się do 3 pól dalej", SpellPanel::kGreen, false},
+    {u"Autostart", u"2", u"za 3 PM zwiększa inicjatywę o +k6", Colour::black(), true},
+};
+
+struct SpecialRow {
+    const char16_t* name;
+    bool enabled;
+    const char16_t* creationPrice;
+    const char16_t* shopPrice;
+    const char16_t* creationTip;
+    const char16_t* shopTip;
+};
+
+const SpecialRow kSpecials[4] = {
+    {u"Moździerz", true, u"1", u"7", u"Cena 1. Zwiększa obrażenia zadawane przez granat o 8",
+     u"Cena 7. Zwiększa obrażenia zadawane przez granat o 8"},
+    {u"Pas Knura", false, u"1", u"1",
+     u"Cena 1. Jeśli wygrasz inicjatywę z graczem masz 50% szans na to, że zaskoczysz go - nie będziesz musiał "
+     u"podchodzić do niego, aby go zaatakować bronią do walki wręcz",
+     nullptr},
+    {u"Zasysacz", true, u"1", u"9", u"Cena 1. Każde trafienie z broni palnej zmniejsza pancerz przeciwnika o 1k3",
+     u"Cena 9. Każde trafienie z broni palnej zmniejsza pancerz przeciwnika o k3"},
+    {u"Szperacz", false, u"2", u"2",
+     u"Cena 2. Sam wybierasz sobie nagrod( w zakresie +1 do +4 od numeru potwora)", nullptr},
+};
+
+} // namespace
+
+SpellPanel::SpellPanel(FormModel& host, PurchaseState& state, PanelVariant variant)
+    : host_(host), state_(state), variant_(variant)
+{
+}
+
+void SpellPanel::layOut()
+{
+    const bool creation = variant_ == PanelVariant::Creation;
+    host_.ctl(QStringLiteral("Label4"), 1).text = QStringLiteral("Czary");
+    host_.ctl(QStringLiteral("Label11"), 0).text = QStringLiteral("Nazwa");
+    host_.ctl(QStringLiteral("Label11"), 2).text = QStringLiteral("Cena");
+    host_.ctl(QStringLiteral("Label11"), 1).text = QStringLiteral("Opis");
+    for (int i = 0; i < 10; ++i) {
+        const SpellRow& row = kSpells[i];
+        Control& name = host_.ctl(QStringLiteral("Czarn"), i);
+        name.text = QString::fromUtf16(row.name);
+        name.enabled = row.enabled;
+        name.colour = Colour::buttonText();
+        host_.ctl(QStringLiteral("czarc"), i).text = QString::fromUtf16(row.price);
+        Control& effect = host_.ctl(QStringLiteral("Label13"), i);
+        effect.text = QString::fromUtf16(row.effect);
+        effect.colour = row.effectColour;
+    }
+    Control& board = host_.ctl(QStringLiteral("Label12"));
+    board.text = QStringLiteral("Czar do rzucenia tylko na planszy");
+    board.colour = kGreen;
+    Control& fight = host_.ctl(QStringLiteral("Label10"), 1);
+    fight.text = QStringLiteral("Czar do rzucenia tylko podczas walki");
+    fight.colour = kPurple;
+    Control& always = host_.ctl(QStringLiteral("Label10"), 0);
+    always.text = QStringLiteral("Czar do rzucenia zawsze");
+    always.colour = Colour::black();
+
+    host_.ctl(QStringLiteral("Label4"), 2).text = QStringLiteral("Wyposażenie dodatkowe");
+    for (int i = 0; i < 4; ++i) {
+        const SpecialRow& row = kSpecials[i];
+        Control& name = host_.ctl(QStringLiteral("Spec"), i);
+        name.text = QString::fromUtf16(row.name);
+        name.enabled = row.enabled;
+        name.colour = Colour::buttonText();
+        const char16_t* tip = creation || !row.shopTip ? row.creationTip : row.shopTip;
+        name.toolTip = QString::fromUtf16(tip);
+        Control& price = host_.ctl(QStringLiteral("Speccena"), i);
+        price.text = QString::fromUtf16(creation ? row.creationPrice : row.shopPrice);
+        price.colour = kBrown;
+    }
+}
+
+void SpellPanel::toggle(const QString& nameArray, const QString& priceArray, int index, bool& bought)
+{
+    // A disabled name takes no clicks in the window; keep it that way here.
+    if (!host_.at(nameArray, index).enabled)
+        return;
+    const qint64 p = Points::read(host_);
+    const qint64 c = Points::captionNumber(host_, FormModel::itemName(priceArray, index));
+    if (bought) {
+        if (variant_ != PanelVariant::Creation)
+            return;
+        Points::write(host_, p + c);
+        bought = false;
+        host_.ctl(nameArray, index).colour = Colour::buttonText();
+        return;
+    }
+    if (p < c)
+        return;
+    Points::write(host_, p - c);
+    bought = true;
+    host_.ctl(nameArray, index).colour = Colour::red();
+}
+
+void SpellPanel::Czarn_Click(int Index)
+{
+    if (Index < 0 || Index >= 10)
+        return;
+    toggle(QStringLiteral("Czarn"), QStringLiteral("czarc"), Index, state_.SpellBought[Index]);
+}
+
+void SpellPanel::Spec_Click(int Index)
+{
+    if (Index < 0 || Index >= 4)
+        return;
+    toggle(QStringLiteral("Spec"), QStringLiteral("Speccena"), Index, state_.SpecialBought[Index]);
+}
+
+} // namespace pel

@@ -1,0 +1,133 @@
+#include "heroes/weaponpanel.h"
+
+#include "dice/kosci.h"
+#include "shell/formmodel.h"
+
+namespace pel {
+namespace {
+
+QString name(const char* objectName) { return QLatin1String(objectName); }
+
+} // namespace
+
+WeaponPanel::WeaponPanel(FormModel& host, PurchaseState& state, PanelVariant variant)
+    : host_(host), state_(state), variant_(variant)
+{
+}
+
+WeaponPanel::Side WeaponPanel::side(bool melee)
+{
+    if (melee)
+        return {true, "LBronww", "BWnazwa", "BWdmg", "BWcena", "BWopis", state_.Weapons.WeaponsWW, state_.OwnedWW,
+                state_.SelectedWW};
+    return {false, "Lbronss", "BSnazwa", "BSdmg", "BScena", "BSopis", state_.Weapons.WeaponsSS, state_.OwnedSS,
+            state_.SelectedSS};
+}
+
+void WeaponPanel::layOut()
+{
+    host_.ctl(QStringLiteral("Label3")).text = QStringLiteral("Bronie");
+    host_.ctl(QStringLiteral("Label7"), 0).text = QStringLiteral("Broń do walki wręcz");
+    host_.ctl(QStringLiteral("Label7"), 1).text = QStringLiteral("Broń strzelecka");
+    const QStringList heads{QStringLiteral("Nazwa"), QStringLiteral("Obrażenia"), QStringLiteral("Cena"),
+                            QStringLiteral("Opis")};
+    for (int i = 0; i < 4; ++i) {
+        host_.ctl(QStringLiteral("Label6"), i).text = heads[i];
+        host_.ctl(QStringLiteral("Label6"), 7 - i).text = heads[i];
+    }
+    for (bool melee : {true, false}) {
+        const Side s = side(melee);
+        Control& nazwa = host_.ctl(name(s.nazwa));
+        nazwa.text = QStringLiteral("bron1");
+        nazwa.colour = Colour::black();
+        host_.ctl(name(s.dmg)).text = QStringLiteral("0");
+        host_.ctl(name(s.cena)).text = QStringLiteral("0");
+        host_.ctl(name(s.opis)).text = QStringLiteral("opis można rzucać czary");
+        Control& list = host_.ctl(name(s.list));
+        list.items = QStringList{name(s.list)};
+        list.currentRow = -1;
+        host_.ctl(melee ? QStringLiteral("Kupww") : QStringLiteral("Kupss")).text = QStringLiteral("Kup");
+        if (variant_ == PanelVariant::Creation)
+            host_.ctl(melee ? QStringLiteral("Sprzedajww") : QStringLiteral("Sprzedajss")).text =
+                QStringLiteral("Sprzedaj");
+    }
+}
+
+void WeaponPanel::FillWeaponLists()
+{
+    for (bool melee : {true, false}) {
+        const Side s = side(melee);
+        const int count = melee ? state_.Weapons.readWW : state_.Weapons.readSS;
+        Control& list = host_.ctl(name(s.list));
+        list.items.clear();
+        for (int i = 0; i < count; ++i)
+            list.items << s.table[i].Name;
+        list.currentRow = -1;
+    }
+}
+
+void WeaponPanel::pick(const Side& s)
+{
+    const Control& list = host_.at(name(s.list));
+    const QString text =
+        list.currentRow >= 0 && list.currentRow < list.items.size() ? list.items[list.currentRow] : QString();
+    if (text.isEmpty())
+        return;
+    int index = -1;
+    for (int i = 0; i < s.table.size(); ++i) {
+        if (s.table[i].Name == text) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0)
+        return;
+    s.selected = qint16(index);
+    const WeaponRecord& w = s.table[index];
+    host_.ctl(name(s.nazwa)).text = w.Name;
+    host_.ctl(name(s.dmg)).text = Kosci::DiceText(w.Damage);
+    host_.ctl(name(s.cena)).text = QString::number(w.Price);
+    QString notes;
+    if (s.melee) {
+        if (w.Special1 != 0)
+            notes += QStringLiteral("Można rzucać czary i atakować tą bronią. ");
+    } else {
+        if (w.Special1 == 1)
+            notes += QStringLiteral("Przenoszenie ognia. ");
+        if (w.Special2 == 2)
+            notes += QStringLiteral("Zadaje wszystkim przeciwnikom. ");
+        if (variant_ == PanelVariant::Creation && w.Name == QLatin1String("UltiGun"))
+            notes += QStringLiteral("10 % szans na utratę 1 wytrzymałości na stałe");
+    }
+    host_.ctl(name(s.opis)).text = notes;
+    const bool owned = index < int(s.owned.size()) && s.owned[index];
+    host_.ctl(name(s.nazwa)).colour = owned ? Colour::red() : Colour::buttonText();
+}
+
+void WeaponPanel::buy(const Side& s)
+{
+    // The hero file has ownership flags for the first ten weapons of a list
+    // only: a further entry can be looked at but not bought.
+    if (s.selected < 0 || s.selected >= int(s.owned.size()) || s.selected >= s.table.size() || s.owned[s.selected])
+        return;
+    const qint64 p = Points::read(host_);
+    const qint16 price = s.table[s.selected].Price;
+    if (p < price)
+        return;
+    Points::write(host_, p - price);
+    s.owned[s.selected] = true;
+    host_.ctl(name(s.nazwa)).colour = Colour::red();
+}
+
+void WeaponPanel::sell(const Side& s)
+{
+    if (variant_ != PanelVariant::Creation)
+        return;
+    if (s.selected < 0 || s.selected >= int(s.owned.size()) || s.selected >= s.table.size() || !s.owned[s.selected])
+        return;
+    Points::write(host_, Points::read(host_) + s.table[s.selected].Price);
+    s.owned[s.selected] = false;
+    host_.ctl(name(s.nazwa)).colour = Colour::buttonText();
+}
+
+} // namespace pel
