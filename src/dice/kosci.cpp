@@ -2,6 +2,7 @@
 
 #include <QTime>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>

@@ -1,0 +1,190 @@
+#include "datafiles/dataerror.h"
+#include "datafiles/handover.h"
+#include "testsupport.h"
+
+#include <QTest>
+
+using namespace pel;
+using pel::test::crlf;
+using pel::test::WorkingDir;
+
+namespace {
+
+QString file(const char* name) { return QLatin1String(name); }
+
+} // namespace
+
+class TestHandover : public QObject {
+    Q_OBJECT
+
+private slots:
+    void makehroRoundTrip();
+    void startPoints_data();
+    void startPoints();
+    void startPointsBeyond16Bits_data();
+    void startPointsBeyond16Bits();
+    void graRoundTrip_data();
+    void graRoundTrip();
+    void sklepRoundTrip();
+    void refusals_data();
+    void refusals();
+};
+
+void TestHandover::makehroRoundTrip()
+{
+    WorkingDir wd;
+    MakehroCfg cfg;
+    cfg.HeroFile = QStringLiteral("hero2.boh");
+    cfg.StartPointsText = QStringLiteral("12");
+    cfg.save();
+    QCOMPARE(wd.read(file(MakehroCfg::FileName)), QByteArray("hero2.boh\r\n12\r\n"));
+
+    const MakehroCfg back = MakehroCfg::load();
+    QCOMPARE(back.HeroFile, QStringLiteral("hero2.boh"));
+    QCOMPARE(back.StartPoints, qint16(12));
+}
+
+void TestHandover::startPoints_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("points");
+
+    QTest::newRow("12") << QStringLiteral("12") << 12;
+    QTest::newRow("abc") << QStringLiteral("abc") << 0;
+    QTest::newRow("empty box") << QString() << 0;
+    QTest::newRow("leading blank") << QStringLiteral(" 7") << 7;
+    QTest::newRow("negative") << QStringLiteral("-5") << -5;
+    QTest::newRow("digits then a word") << QStringLiteral("8 punktów") << 8;
+}
+
+// The typed text goes out as text and comes back as a number.
+void TestHandover::startPoints()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, points);
+
+    WorkingDir wd;
+    MakehroCfg cfg;
+    cfg.HeroFile = QStringLiteral("hero1.boh");
+    cfg.StartPointsText = typed;
+    cfg.save();
+    QCOMPARE(wd.read(file(MakehroCfg::FileName)), crlf({QStringLiteral("hero1.boh"), typed}));
+    QCOMPARE(int(MakehroCfg::load().StartPoints), points);
+}
+
+void TestHandover::startPointsBeyond16Bits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("40000") << QStringLiteral("40000");
+    QTest::newRow("-32769") << QStringLiteral("-32769");
+}
+
+void TestHandover::startPointsBeyond16Bits()
+{
+    QFETCH(QString, typed);
+
+    WorkingDir wd;
+    MakehroCfg cfg;
+    cfg.HeroFile = QStringLiteral("hero1.boh");
+    cfg.StartPointsText = typed;
+    cfg.save();
+    try {
+        MakehroCfg::load();
+        QFAIL("no DataError");
+    } catch (const DataError& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("makehro.cfg")), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("wiersz 2")), qPrintable(e.message()));
+    }
+}
+
+void TestHandover::graRoundTrip_data()
+{
+    QTest::addColumn<QStringList>("heroes");
+
+    QTest::newRow("slot 1 only") << QStringList{QStringLiteral("hero1.boh")};
+    QTest::newRow("three, rotated")
+        << QStringList{QStringLiteral("hero2.boh"), QStringLiteral("hero3.boh"), QStringLiteral("hero1.boh")};
+    QTest::newRow("four") << QStringList{QStringLiteral("hero1.boh"), QStringLiteral("hero2.boh"),
+                                         QStringLiteral("hero3.boh"), QStringLiteral("hero4.boh")};
+}
+
+void TestHandover::graRoundTrip()
+{
+    QFETCH(QStringList, heroes);
+
+    WorkingDir wd;
+    GraCfg cfg;
+    cfg.PlayerCount = qint16(heroes.size());
+    cfg.HeroFiles = heroes;
+    cfg.save();
+    QCOMPARE(wd.read(file(GraCfg::FileName)),
+             crlf(QStringList{QLatin1Char(' ') + QString::number(heroes.size()) + QLatin1Char(' ')} + heroes));
+
+    const GraCfg back = GraCfg::load();
+    QCOMPARE(back.PlayerCount, qint16(heroes.size()));
+    QCOMPARE(back.HeroFiles, heroes);
+}
+
+void TestHandover::sklepRoundTrip()
+{
+    WorkingDir wd;
+    for (qint16 mode = 1; mode <= 4; ++mode) {
+        SklepCfg cfg;
+        cfg.HeroFile = QStringLiteral("hero2.boh");
+        cfg.ShopMode = mode;
+        cfg.save();
+        QCOMPARE(wd.read(file(SklepCfg::FileName)),
+                 crlf({QStringLiteral("hero2.boh"), QStringLiteral(" %1 ").arg(mode)}));
+        const SklepCfg back = SklepCfg::load();
+        QCOMPARE(back.HeroFile, cfg.HeroFile);
+        QCOMPARE(back.ShopMode, mode);
+    }
+}
+
+void TestHandover::refusals_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("gra.cfg ../x.boh") << QStringLiteral("gra.cfg")
+                                      << QStringList{QStringLiteral(" 2 "), QStringLiteral("hero1.boh"),
+                                                     QStringLiteral("../x.boh")}
+                                      << 3;
+    QTest::newRow("gra.cfg /etc/passwd")
+        << QStringLiteral("gra.cfg") << QStringList{QStringLiteral(" 1 "), QStringLiteral("/etc/passwd")} << 2;
+    QTest::newRow("gra.cfg drive letter")
+        << QStringLiteral("gra.cfg") << QStringList{QStringLiteral(" 1 "), QStringLiteral("C:\\hero1.boh")} << 2;
+    QTest::newRow("sklep.cfg ..\\hero1.boh")
+        << QStringLiteral("sklep.cfg") << QStringList{QStringLiteral("..\\hero1.boh"), QStringLiteral(" 1 ")} << 1;
+    QTest::newRow("makehro.cfg /tmp/h.boh")
+        << QStringLiteral("makehro.cfg") << QStringList{QStringLiteral("/tmp/h.boh"), QStringLiteral("12")} << 1;
+    // Not a name outside the folder, but past the four slots of the roster.
+    QTest::newRow("gra.cfg five players")
+        << QStringLiteral("gra.cfg") << QStringList{QStringLiteral(" 5 ")} << 1;
+}
+
+void TestHandover::refusals()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, lines);
+    QFETCH(int, line);
+
+    WorkingDir wd;
+    wd.write(fileName, crlf(lines));
+    try {
+        if (fileName == QLatin1String(GraCfg::FileName))
+            GraCfg::load();
+        else if (fileName == QLatin1String(SklepCfg::FileName))
+            SklepCfg::load();
+        else
+            MakehroCfg::load();
+        QFAIL("no DataError");
+    } catch (const DataError& e) {
+        QVERIFY2(e.message().contains(fileName), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("wiersz %1").arg(line)), qPrintable(e.message()));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestHandover)
+#include "tst_handover.moc"

@@ -1,0 +1,349 @@
+#include "datafiles/dataerror.h"
+#include "datafiles/textfile.h"
+#include "datafiles/workdir.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace pel;
+using pel::test::crlf;
+using pel::test::WorkingDir;
+
+namespace {
+
+// One value of a line, as a kind letter and the value in a comparable text:
+// T text, N number, F flag ("true"/"false"), D dice ("1 6 2 3").
+QString readOne(TextFileReader& r, QChar kind)
+{
+    switch (kind.unicode()) {
+    case 'T':
+        return r.readText();
+    case 'N':
+        return QString::number(r.readNumber());
+    case 'F':
+        return r.readFlag() ? QStringLiteral("true") : QStringLiteral("false");
+    case 'D': {
+        const DiceSpec d = r.readDice();
+        return QStringLiteral("%1 %2 %3 %4").arg(d.Low).arg(d.High).arg(d.Count).arg(d.Bonus);
+    }
+    }
+    qFatal("unknown value kind");
+}
+
+void writeOne(TextFileWriter& w, QChar kind, const QString& value)
+{
+    switch (kind.unicode()) {
+    case 'T':
+        w.text(value);
+        return;
+    case 'N':
+        w.number(qint16(value.toInt()));
+        return;
+    case 'F':
+        w.flag(value == QLatin1String("true"));
+        return;
+    case 'E':
+        w.empty();
+        return;
+    case 'D': {
+        const QStringList n = value.split(QLatin1Char(' '));
+        w.dice(DiceSpec{qint16(n[0].toInt()), qint16(n[1].toInt()), qint16(n[2].toInt()), qint16(n[3].toInt())});
+        return;
+    }
+    }
+    qFatal("unknown value kind");
+}
+
+QStringList filesIn(const WorkingDir& wd) { return QDir(wd.path()).entryList(QDir::Files | QDir::Hidden); }
+
+} // namespace
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writeLine_data();
+    void writeLine();
+    void wholeFileRoundTrip();
+    void readingRules_data();
+    void readingRules();
+    void readErrors_data();
+    void readErrors();
+    void missingFile();
+    void writerRefuses_data();
+    void writerRefuses();
+    void resolve_data();
+    void resolve();
+    void resolveOrThrowNamesSource();
+};
+
+void TestTextFile::writeLine_data()
+{
+    QTest::addColumn<QChar>("kind");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("number 12") << QChar(u'N') << QStringLiteral("12") << QByteArray(" 12 \r\n");
+    QTest::newRow("number 0") << QChar(u'N') << QStringLiteral("0") << QByteArray(" 0 \r\n");
+    QTest::newRow("number -3") << QChar(u'N') << QStringLiteral("-3") << QByteArray("-3 \r\n");
+    QTest::newRow("number 32767") << QChar(u'N') << QStringLiteral("32767") << QByteArray(" 32767 \r\n");
+    QTest::newRow("number -32768") << QChar(u'N') << QStringLiteral("-32768") << QByteArray("-32768 \r\n");
+    QTest::newRow("flag true") << QChar(u'F') << QStringLiteral("true") << QByteArray("True\r\n");
+    QTest::newRow("flag false") << QChar(u'F') << QStringLiteral("false") << QByteArray("False\r\n");
+    QTest::newRow("empty") << QChar(u'E') << QString() << QByteArray("\r\n");
+    QTest::newRow("empty text") << QChar(u'T') << QString() << QByteArray("\r\n");
+    QTest::newRow("text") << QChar(u'T') << QStringLiteral("hero1.boh") << QByteArray("hero1.boh\r\n");
+    QTest::newRow("cp1250 text") << QChar(u'T') << QStringLiteral("Złota rączka")
+                                 << QByteArray("Z\xb3ota r\xb9" "czka\r\n");
+    QTest::newRow("cp1250 capitals") << QChar(u'T') << QStringLiteral("Świętość Żółć Łąka")
+                                     << QByteArray("\x8cwi\xeato\x9c\xe6 \xaf\xf3\xb3\xe6 \xa3\xb9ka\r\n");
+    QTest::newRow("dice") << QChar(u'D') << QStringLiteral("1 6 2 3") << QByteArray(" 1  6  2  3 \r\n");
+    QTest::newRow("dice with negatives") << QChar(u'D') << QStringLiteral("-1 6 0 -2")
+                                         << QByteArray("-1  6  0 -2 \r\n");
+}
+
+// Each line kind's exact bytes, on disk, and the same value read back.
+void TestTextFile::writeLine()
+{
+    QFETCH(QChar, kind);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, bytes);
+
+    WorkingDir wd;
+    TextFileWriter w;
+    writeOne(w, kind, value);
+    QCOMPARE(w.bytes(QStringLiteral("x.cfg")), bytes);
+    w.commit(QStringLiteral("x.cfg"));
+    QCOMPARE(wd.read(QStringLiteral("x.cfg")), bytes);
+
+    TextFileReader r(QStringLiteral("x.cfg"));
+    QCOMPARE(readOne(r, kind == QLatin1Char('E') ? QChar(u'T') : kind), value);
+}
+
+// A file of mixed lines read back in order, and a value read as a number is
+// written back in the number form: the file comes out byte for byte.
+void TestTextFile::wholeFileRoundTrip()
+{
+    WorkingDir wd;
+    const QByteArray original =
+        crlf({QStringLiteral("Zabobonny mnich zakonny"), QStringLiteral(" 2 "), QStringLiteral("-7 "),
+              QStringLiteral("True"), QStringLiteral("False"), QString(), QStringLiteral(" 1  4  1  0 "),
+              QStringLiteral("Rysik Ślusarski")});
+    wd.write(QStringLiteral("a.cfg"), original);
+
+    TextFileReader r(QStringLiteral("a.cfg"));
+    TextFileWriter w;
+    w.text(r.readText());
+    w.number(r.readNumber());
+    w.number(r.readNumber());
+    w.flag(r.readFlag());
+    w.flag(r.readFlag());
+    w.text(r.readText());
+    w.dice(r.readDice());
+    w.text(r.readText());
+    QCOMPARE(r.lastLine(), 8);
+    w.commit(QStringLiteral("b.cfg"));
+    QCOMPARE(wd.read(QStringLiteral("b.cfg")), original);
+}
+
+void TestTextFile::readingRules_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<QStringList>("expected");
+
+    const auto L = [](std::initializer_list<const char*> items) {
+        QStringList out;
+        for (const char* s : items)
+            out << QString::fromUtf8(s);
+        return out;
+    };
+
+    // Texts.
+    QTest::newRow("comma ends a text, rest is the next value")
+        << L({"Kosiarz, Wielki", " 5 "}) << QStringLiteral("TTN") << L({"Kosiarz", "Wielki", "5"});
+    QTest::newRow("comma shifts a number into the next value")
+        << L({"Kosiarz,12", " 5 "}) << QStringLiteral("TNN") << L({"Kosiarz", "12", "5"});
+    QTest::newRow("leading blanks stripped") << L({"   Łuk"}) << QStringLiteral("T") << L({"Łuk"});
+    QTest::newRow("quoted text reads to the next quote")
+        << L({"\"a, b\" reszta,dalej", "x"}) << QStringLiteral("TTT") << L({"a, b", "dalej", "x"});
+    QTest::newRow("unclosed quote reads to the line end") << L({"\"abc", "x"}) << QStringLiteral("TT") << L({"abc", "x"});
+    QTest::newRow("empty line is an empty text") << L({"", "x"}) << QStringLiteral("TT") << L({"", "x"});
+    // Numbers.
+    QTest::newRow("number form") << L({" 12 ", "-3 ", " 0 "}) << QStringLiteral("NNN") << L({"12", "-3", "0"});
+    QTest::newRow("numbers end at a blank") << L({" 1  6  2  3 "}) << QStringLiteral("NNNN") << L({"1", "6", "2", "3"});
+    QTest::newRow("numbers end at a comma") << L({"5,6", "7"}) << QStringLiteral("NNN") << L({"5", "6", "7"});
+    QTest::newRow("number then a text after a comma") << L({"5,abc", "x"}) << QStringLiteral("NTT") << L({"5", "abc", "x"});
+    QTest::newRow("number at the line end") << L({"42", "7"}) << QStringLiteral("NN") << L({"42", "7"});
+    QTest::newRow("empty line reads 0") << L({"", " 3 "}) << QStringLiteral("NN") << L({"0", "3"});
+    QTest::newRow("word reads 0") << L({"abc", " 3 "}) << QStringLiteral("NN") << L({"0", "3"});
+    QTest::newRow("leading blank") << L({" 7"}) << QStringLiteral("N") << L({"7"});
+    QTest::newRow("digits then letters") << L({"12abc"}) << QStringLiteral("N") << L({"12"});
+    QTest::newRow("halves go to even") << L({"2.5", "3.5", "-2.5"}) << QStringLiteral("NNN") << L({"2", "4", "-2"});
+    QTest::newRow("16-bit ends") << L({"32767", "-32768"}) << QStringLiteral("NN") << L({"32767", "-32768"});
+    // Flags.
+    QTest::newRow("flags exactly True")
+        << L({"True", "true", "TRUE", "", "False", "Tak"}) << "FFFFFF"
+        << L({"true", "false", "false", "false", "false", "false"});
+    // Dice.
+    QTest::newRow("dice line") << L({" 1  6  2  3 ", " 9 "}) << QStringLiteral("DN") << L({"1 6 2 3", "9"});
+}
+
+void TestTextFile::readingRules()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, kinds);
+    QFETCH(QStringList, expected);
+
+    TextFileReader r(QStringLiteral("test.cfg"), crlf(lines));
+    QStringList got;
+    for (QChar kind : kinds)
+        got << readOne(r, kind);
+    QCOMPARE(got, expected);
+}
+
+void TestTextFile::readErrors_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("early end") << QStringList{QStringLiteral(" 1 ")} << QStringLiteral("NN") << 2;
+    QTest::newRow("early end in a dice line") << QStringList{QStringLiteral(" 1  6 ")} << QStringLiteral("D") << 2;
+    QTest::newRow("empty file") << QStringList{} << QStringLiteral("T") << 1;
+    QTest::newRow("40000") << QStringList{QStringLiteral("x"), QStringLiteral(" 1 "), QStringLiteral("40000")}
+                           << QStringLiteral("TNN") << 3;
+    QTest::newRow("-32769") << QStringList{QStringLiteral("-32769")} << QStringLiteral("N") << 1;
+    QTest::newRow("32767.5 rounds past the top") << QStringList{QStringLiteral("32767.5")} << QStringLiteral("N") << 1;
+    QTest::newRow("in a dice line") << QStringList{QStringLiteral(" 1  99999  1  0 ")} << QStringLiteral("D") << 1;
+    QTest::newRow("too long for a double")
+        << QStringList{QStringLiteral(" 1 "), QStringLiteral("1") + QString(400, QLatin1Char('0'))} << QStringLiteral("NN") << 2;
+}
+
+// Every refusal names the file and the line.
+void TestTextFile::readErrors()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, kinds);
+    QFETCH(int, line);
+
+    TextFileReader r(QStringLiteral("dane.cfg"), crlf(lines));
+    try {
+        for (QChar kind : kinds)
+            readOne(r, kind);
+        QFAIL("no DataError");
+    } catch (const DataError& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("dane.cfg")), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("wiersz %1").arg(line)), qPrintable(e.message()));
+    }
+}
+
+void TestTextFile::missingFile()
+{
+    WorkingDir wd;
+    try {
+        TextFileReader r(QStringLiteral("brak.cfg"));
+        QFAIL("no DataError");
+    } catch (const DataError& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("brak.cfg")), qPrintable(e.message()));
+    }
+}
+
+void TestTextFile::writerRefuses_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("exact");
+
+    QTest::newRow("Cyrillic") << QStringLiteral("Жора") << false;
+    QTest::newRow("CJK") << QStringLiteral("中") << false;
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << false;
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << false;
+    // Texts that must read back as written, such as a hero's name.
+    QTest::newRow("exact: comma") << QStringLiteral("Kosiarz, Wielki") << true;
+    QTest::newRow("exact: leading blank") << QStringLiteral(" Kosiarz") << true;
+    QTest::newRow("exact: leading quote") << QStringLiteral("\"Kosiarz\"") << true;
+}
+
+// A refused text leaves an existing file as it was, and no stray file behind.
+void TestTextFile::writerRefuses()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, exact);
+
+    WorkingDir wd;
+    const QByteArray good = crlf({QStringLiteral("stary"), QStringLiteral(" 1 ")});
+    wd.write(QStringLiteral("plik.cfg"), good);
+
+    TextFileWriter w;
+    w.number(5);
+    if (exact)
+        w.exactText(value);
+    else
+        w.text(value);
+    w.number(6);
+    try {
+        w.commit(QStringLiteral("plik.cfg"));
+        QFAIL("no DataError");
+    } catch (const DataError& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("plik.cfg")), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("wiersz 2")), qPrintable(e.message()));
+    }
+    QCOMPARE(wd.read(QStringLiteral("plik.cfg")), good);
+    QCOMPARE(filesIn(wd), QStringList{QStringLiteral("plik.cfg")});
+
+    // Nor is a new file created.
+    QVERIFY_THROWS_EXCEPTION(DataError, w.commit(QStringLiteral("nowy.cfg")));
+    QVERIFY(!wd.exists(QStringLiteral("nowy.cfg")));
+}
+
+void TestTextFile::resolve_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("inside"); // empty: refused
+
+    QTest::newRow("bare name") << QStringLiteral("hero1.boh") << QStringLiteral("hero1.boh");
+    QTest::newRow("backslash folder") << QStringLiteral("guit\\hard2.wav") << QStringLiteral("guit/hard2.wav");
+    QTest::newRow("slash folder") << QStringLiteral("guit/hard2.wav") << QStringLiteral("guit/hard2.wav");
+    QTest::newRow("Polish name") << QStringLiteral("król.bmp") << QStringLiteral("król.bmp");
+    QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << QString();
+    QTest::newRow("absolute backslash") << QStringLiteral("\\Windows\\win.ini") << QString();
+    QTest::newRow("network path") << QStringLiteral("\\\\serwer\\x.wav") << QString();
+    QTest::newRow("dot dot") << QStringLiteral("../x.boh") << QString();
+    QTest::newRow("dot dot backslash") << QStringLiteral("..\\x.boh") << QString();
+    QTest::newRow("dot dot inside") << QStringLiteral("guit\\..\\..\\x.wav") << QString();
+    QTest::newRow("drive letter") << QStringLiteral("C:\\x.wav") << QString();
+    QTest::newRow("drive-relative") << QStringLiteral("c:x.wav") << QString();
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("folder only") << QStringLiteral("guit\\") << QString();
+}
+
+void TestTextFile::resolve()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, inside);
+
+    WorkingDir wd;
+    const QString path = WorkDir::resolve(name);
+    if (inside.isEmpty())
+        QCOMPARE(path, QString());
+    else
+        QCOMPARE(QDir::cleanPath(path), QDir::cleanPath(QDir(wd.path()).filePath(inside)));
+}
+
+void TestTextFile::resolveOrThrowNamesSource()
+{
+    WorkingDir wd;
+    QCOMPARE(WorkDir::resolveOrThrow(QStringLiteral("guit\\hard2.wav"), QStringLiteral("pref.cfg"), 3),
+             QDir(wd.path()).filePath(QStringLiteral("guit/hard2.wav")));
+    try {
+        WorkDir::resolveOrThrow(QStringLiteral("..\\x.wav"), QStringLiteral("bron.cfg"), 12);
+        QFAIL("no DataError");
+    } catch (const DataError& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("bron.cfg")) && e.message().contains(QStringLiteral("wiersz 12")),
+                 qPrintable(e.message()));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestTextFile)
+#include "tst_textfile.moc"
