@@ -1,0 +1,37 @@
+#include "combat/widgets/qtsoundplayer.h"
+
+#include "datafiles/workdir.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace pel {
+
+QtSoundPlayer::QtSoundPlayer(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+void QtSoundPlayer::play(const QString& path)
+{
+    // A new request always ends the old sound, also when it brings none.
+    if (effect_)
+        effect_->stop();
+    current_.clear();
+
+    const QString file = WorkDir::resolve(path);
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    if (!effect_)
+        effect_ = new QSoundEffect(this);
+    current_ = file;
+    const QUrl url = QUrl::fromLocalFile(file);
+    if (effect_->source() != url)
+        effect_->setSource(url); // loads in the background; play() waits for it
+    effect_->play();
+}
+
+} // namespace pel

@@ -1,0 +1,139 @@
+#include "shell/mainmodel.h"
+
+#include "datafiles/dataerror.h"
+#include "datafiles/handover.h"
+#include "datafiles/textfile.h"
+#include "dice/kosci.h"
+
+namespace pel {
+namespace {
+
+const QString kMark = QStringLiteral("+");
+
+} // namespace
+
+MainModel::MainModel(WindowManager& windows)
+    : FormModel(QStringLiteral("Main")), windows_(windows)
+{
+    ctl(QStringLiteral("Label1")).text = QStringLiteral("Bohaterowie graczy");
+    ctl(QStringLiteral("Label3")).text = QStringLiteral("Kliknij na nazwie pliku, aby stworzyć bohatera ");
+    ctl(QStringLiteral("Label4")).text = QStringLiteral("Czy gra?");
+    for (int i = 0; i < SlotCount; ++i) {
+        ctl(QStringLiteral("GraczM"), i).text = QStringLiteral("Stwórz");
+        ctl(QStringLiteral("Czygra"), i).text = QString();
+        Control& file = ctl(QStringLiteral("gracz"), i);
+        file.text = QStringLiteral("hero%1.boh").arg(i + 1);
+        file.visible = false;
+    }
+    ctl(QStringLiteral("Label2")).text = QStringLiteral("Ile punktów startowych");
+    ctl(QStringLiteral("ile_punktow")).text = QStringLiteral("12");
+    ctl(QStringLiteral("Start")).text = QStringLiteral("Zacznij");
+}
+
+void MainModel::Form_Load() { Kosci::Randomize(); }
+
+void MainModel::click(const QString& objectName)
+{
+    const auto [array, index] = splitName(objectName);
+    if (array == QLatin1String("GraczM"))
+        GraczM_Click(index);
+    else if (array == QLatin1String("gracz"))
+        gracz_Click(index);
+    else if (objectName == QLatin1String("Start"))
+        Start_Click();
+}
+
+bool MainModel::isMarked(int Index) const { return at(QStringLiteral("Czygra"), Index).text == kMark; }
+
+void MainModel::GraczM_Click(int Index)
+{
+    // A creation window left over from an earlier slot must read makehro.cfg
+    // afresh, so it goes before it is opened again.
+    windows_.unload(QStringLiteral("CTmhero"));
+    gracz_Click(Index);
+}
+
+bool MainModel::startPointsFit()
+{
+    const QString typed = at(QStringLiteral("ile_punktow")).text;
+    QByteArray line;
+    try {
+        TextFileWriter w;
+        w.text(typed);
+        line = w.bytes(QLatin1String(MakehroCfg::FileName));
+    } catch (const DataError& e) {
+        setAlert(e.message());
+        return false;
+    }
+    try {
+        // Read exactly as the creation window will: "abc" and an empty box
+        // are 0 points, only a number past 16 bits cannot be carried.
+        TextFileReader(QLatin1String(MakehroCfg::FileName), line).readNumber();
+    } catch (const DataError&) {
+        setAlert(QStringLiteral("Liczba punktów startowych musi leżeć między -32768 a 32767."));
+        return false;
+    }
+    return true;
+}
+
+void MainModel::gracz_Click(int Index)
+{
+    if (Index < 0 || Index >= SlotCount)
+        return;
+    // Slots open in order: the next one only after its predecessor is in play.
+    if (Index > 0 && !isMarked(Index - 1))
+        return;
+    if (!startPointsFit())
+        return;
+
+    MakehroCfg cfg;
+    cfg.HeroFile = at(QStringLiteral("gracz"), Index).text;
+    cfg.StartPointsText = at(QStringLiteral("ile_punktow")).text;
+    try {
+        cfg.save();
+    } catch (const DataError& e) {
+        setAlert(e.message());
+        return;
+    }
+
+    windows_.hide(QStringLiteral("Main"));
+    windows_.load(QStringLiteral("CTmhero"));
+    windows_.show(QStringLiteral("CTmhero"));
+    // In play from the moment creation opens, saved or not.
+    ctl(QStringLiteral("Czygra"), Index).text = kMark;
+}
+
+void MainModel::Start_Click()
+{
+    int n = 0;
+    for (int i = 0; i < SlotCount; ++i) {
+        if (isMarked(i))
+            ++n;
+    }
+    if (n < 1)
+        return;
+
+    // Slots open in order, so the first n hero files are the marked ones.
+    GraCfg gra;
+    gra.PlayerCount = qint16(n);
+    for (int i = 0; i < n; ++i)
+        gra.HeroFiles << at(QStringLiteral("gracz"), i).text;
+
+    SklepCfg sklep;
+    sklep.HeroFile = QStringLiteral("hero1.boh");
+    sklep.ShopMode = qint16(Kosci::RollRange(1, 4));
+
+    try {
+        gra.save();
+        sklep.save();
+    } catch (const DataError& e) {
+        setAlert(e.message());
+        return;
+    }
+
+    windows_.hide(QStringLiteral("Main"));
+    windows_.show(QStringLiteral("CTsklep"));
+    windows_.unload(QStringLiteral("Main"));
+}
+
+} // namespace pel

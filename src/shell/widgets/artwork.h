@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace pel {
+
+// The title window's corner ornament: pale tentacles on black, 300 x 300,
+// growing out of the top-left corner (mirrored: out of the top-right one).
+QPixmap tentacleOrnament(bool mirrored);
+
+// The program's icon: one curled tentacle on a dark tile.
+QIcon programIcon();
+
+} // namespace pel

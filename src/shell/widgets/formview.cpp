@@ -1,0 +1,241 @@
+#include "shell/widgets/formview.h"
+
+#include "shell/widgets/clicklabel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace pel {
+namespace {
+
+QStringList itemTexts(const QListWidget* list)
+{
+    QStringList texts;
+    texts.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+QStringList itemTexts(const QComboBox* combo)
+{
+    QStringList texts;
+    texts.reserve(combo->count());
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+QColor toQColor(const Colour& colour, const QWidget* widget)
+{
+    if (colour.isButtonText())
+        return QApplication::palette(widget).color(QPalette::ButtonText);
+    return QColor(colour.red8(), colour.green8(), colour.blue8());
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    if (pal.color(QPalette::WindowText) == colour && pal.color(QPalette::ButtonText) == colour
+        && pal.color(QPalette::Text) == colour)
+        return;
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(role, colour);
+    widget->setPalette(pal);
+}
+
+} // namespace
+
+FormView::FormView(std::unique_ptr<FormModel> model, QWidget* parent)
+    : QWidget(parent), model_(std::move(model))
+{
+}
+
+FormView::~FormView() = default;
+
+void FormView::finishLayout()
+{
+    const auto children = findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        const QString name = child->objectName();
+        // Qt's own inner widgets (viewports, scroll bars) carry "qt_" names.
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || widgets_.contains(name))
+            continue;
+        widgets_.insert(name, child);
+        wire(child, name);
+    }
+    render();
+}
+
+void FormView::wire(QWidget* widget, const QString& name)
+{
+    if (auto* label = qobject_cast<ClickLabel*>(widget)) {
+        connect(label, &ClickLabel::clicked, this, [this, name] { runHandler([this, name] { model_->click(name); }); });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, name] {
+            runHandler([this, name] {
+                syncChecks();
+                model_->click(name);
+            });
+        });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, name](const QString& text) { runHandler([this, name, text] { model_->edited(name, text); }); });
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        connect(text, &QPlainTextEdit::textChanged, this, [this, name, text] {
+            const QString content = text->toPlainText();
+            runHandler([this, name, content] { model_->edited(name, content); });
+        });
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        // Row changes cover both the mouse and the arrow keys.
+        connect(list, &QListWidget::currentRowChanged, this,
+                [this, name](int row) { runHandler([this, name, row] { model_->picked(name, row); }); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        connect(combo, &QComboBox::activated, this,
+                [this, name](int row) { runHandler([this, name, row] { model_->picked(name, row); }); });
+    }
+}
+
+// Option buttons change their neighbours' state on their own; the model must
+// see the state the player sees before its click handler runs.
+void FormView::syncChecks()
+{
+    for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it) {
+        const auto* button = qobject_cast<const QAbstractButton*>(it.value());
+        if (button && button->isCheckable() && model_->has(it.key()))
+            model_->ctl(it.key()).checked = button->isChecked();
+    }
+}
+
+void FormView::runHandler(const std::function<void()>& handler)
+{
+    if (rendering_)
+        return;
+    QPointer<FormView> self(this);
+    handler();
+    if (!self)
+        return;
+    render();
+    showAlert();
+}
+
+void FormView::runLoad()
+{
+    runHandler([this] { model_->Form_Load(); });
+}
+
+void FormView::render()
+{
+    rendering_ = true;
+    const auto& controls = model_->controls();
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+        QWidget* widget = widgets_.value(it.key());
+        if (!widget) {
+            widget = findChild<QWidget*>(it.key());
+            if (!widget)
+                continue;
+            widgets_.insert(it.key(), widget);
+        }
+        const QSignalBlocker blocker(widget);
+        renderControl(widget, it.value());
+    }
+    rendering_ = false;
+}
+
+void FormView::renderControl(QWidget* widget, const Control& c)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // A picture box keeps its picture; only labels with words follow the model.
+        if (label->pixmap().isNull() && label->text() != c.text)
+            label->setText(c.text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (button->text() != c.text)
+            button->setText(c.text);
+        if (button->isCheckable() && button->isChecked() != c.checked) {
+            // An exclusive option button refuses to be unchecked by itself.
+            const bool exclusive = button->autoExclusive();
+            button->setAutoExclusive(false);
+            button->setChecked(c.checked);
+            button->setAutoExclusive(exclusive);
+        }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // Setting the same text again would throw the cursor to the end.
+        if (edit->text() != c.text)
+            edit->setText(c.text);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        if (text->toPlainText() != c.text)
+            text->setPlainText(c.text);
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        if (itemTexts(list) != c.items) {
+            list->clear();
+            list->addItems(c.items);
+        }
+        if (list->currentRow() != c.currentRow) {
+            list->setCurrentRow(c.currentRow);
+            if (c.currentRow < 0)
+                list->clearSelection();
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (itemTexts(combo) != c.items) {
+            combo->clear();
+            combo->addItems(c.items);
+        }
+        if (combo->currentIndex() != c.currentRow)
+            combo->setCurrentIndex(c.currentRow);
+    }
+
+    // An empty tip keeps whatever tip the layout gave the widget.
+    if (!c.toolTip.isEmpty() && widget->toolTip() != c.toolTip)
+        widget->setToolTip(c.toolTip);
+    if (c.colour)
+        setTextColour(widget, toQColor(*c.colour, widget));
+    if (widget->isEnabled() != c.enabled)
+        widget->setEnabled(c.enabled);
+    if (widget->isHidden() == c.visible)
+        widget->setVisible(c.visible);
+}
+
+void FormView::showAlert()
+{
+    if (model_->alert().isEmpty())
+        return;
+    // Never exec(): the game goes on behind the message, and nothing waits on it.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Pelmorian"), model_->alert(), QMessageBox::Ok,
+                                this);
+    box->setObjectName(QStringLiteral("alert"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    model_->setAlert(QString());
+    box->show();
+}
+
+void FormView::centreOnScreen()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    QPoint topLeft = area.center() - QPoint(width() / 2, height() / 2);
+    // A window larger than the screen keeps its caption on the screen.
+    topLeft.setX(qMax(topLeft.x(), area.left()));
+    topLeft.setY(qMax(topLeft.y(), area.top()));
+    move(topLeft);
+}
+
+void FormView::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closedByUser();
+}
+
+} // namespace pel

@@ -1,0 +1,76 @@
+#include "shell/widgets/mainview.h"
+
+#include "shell/mainmodel.h"
+#include "shell/widgets/artwork.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pel {
+namespace {
+
+QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, Qt::Alignment align)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setAlignment(align);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
+MainView::MainView(WindowManager& windows, QWidget* parent)
+    : FormView(std::make_unique<MainModel>(windows), parent)
+{
+    setWindowTitle(QStringLiteral("MainGame"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(142, 343);
+    setWindowIcon(programIcon());
+    // The window was laid out for the classic 8-point dialog font; a desktop
+    // font of another size would not fit the narrow column.
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    QLabel* heading = label(this, QStringLiteral("Label1"), QRect(4, 6, 134, 44), Qt::AlignCenter);
+    heading->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
+    label(this, QStringLiteral("Label3"), QRect(8, 54, 126, 44), Qt::AlignLeft | Qt::AlignTop);
+    label(this, QStringLiteral("Label4"), QRect(82, 102, 56, 16), Qt::AlignCenter);
+
+    for (int i = 0; i < MainModel::SlotCount; ++i) {
+        const int y = 120 + i * 31;
+        auto* create = new QPushButton(this);
+        create->setObjectName(FormModel::itemName(QStringLiteral("GraczM"), i));
+        create->setGeometry(8, y, 72, 25);
+        create->setAutoDefault(false);
+
+        QLabel* mark = label(this, FormModel::itemName(QStringLiteral("Czygra"), i), QRect(82, y, 56, 25),
+                             Qt::AlignCenter);
+        QFont bold = mark->font();
+        bold.setBold(true);
+        bold.setPointSize(10);
+        mark->setFont(bold);
+
+        auto* file = new QLineEdit(this);
+        file->setObjectName(FormModel::itemName(QStringLiteral("gracz"), i));
+        file->setGeometry(8, y, 72, 25);
+        file->setReadOnly(true);
+        file->hide();
+    }
+
+    label(this, QStringLiteral("Label2"), QRect(8, 246, 126, 18), Qt::AlignLeft | Qt::AlignVCenter);
+    auto* points = new QLineEdit(this);
+    points->setObjectName(QStringLiteral("ile_punktow"));
+    points->setGeometry(8, 266, 126, 22);
+
+    auto* start = new QPushButton(this);
+    start->setObjectName(QStringLiteral("Start"));
+    start->setGeometry(8, 304, 126, 30);
+    start->setAutoDefault(false);
+
+    centreOnScreen();
+    finishLayout();
+}
+
+} // namespace pel

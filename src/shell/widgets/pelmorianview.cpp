@@ -1,0 +1,67 @@
+#include "shell/widgets/pelmorianview.h"
+
+#include "shell/pelmorianmodel.h"
+#include "shell/widgets/artwork.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace pel {
+namespace {
+
+constexpr int kOrnament = 300;
+// How far each ornament reaches past the window's edges: the tentacles grow
+// in from outside.
+constexpr int kOverhang = 36;
+
+} // namespace
+
+PelmorianView::PelmorianView(WindowManager& windows, QWidget* parent)
+    : FormView(std::make_unique<PelmorianModel>(windows), parent)
+{
+    // An ordinary frame rather than a tool frame: on X11 a tool window is a
+    // "utility" window that some window managers keep above every other
+    // window, and this one must stay behind the rest.
+    setWindowTitle(QStringLiteral("Pelmorian XP version"));
+    resize(1016, 734);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    right_ = new QLabel(this);
+    right_->setObjectName(QStringLiteral("pics_0"));
+    right_->setPixmap(tentacleOrnament(true));
+    left_ = new QLabel(this);
+    left_->setObjectName(QStringLiteral("pics_1"));
+    left_->setPixmap(tentacleOrnament(false));
+    for (QLabel* pic : {right_, left_}) {
+        pic->setFixedSize(kOrnament, kOrnament);
+        pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    placeOrnaments();
+
+    centreOnScreen();
+    finishLayout();
+}
+
+void PelmorianView::placeOrnaments()
+{
+    left_->move(-kOverhang, -kOverhang);
+    right_->move(width() - kOrnament + kOverhang, -kOverhang);
+}
+
+void PelmorianView::resizeEvent(QResizeEvent* event)
+{
+    FormView::resizeEvent(event);
+    placeOrnaments();
+}
+
+void PelmorianView::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    runHandler([this] { static_cast<PelmorianModel&>(model()).Form_Unload(); });
+}
+
+} // namespace pel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/widgets/formview.h"
+
+class QLabel;
+
+namespace pel {
+
+class WindowManager;
+
+// The title window: a black backdrop with a tentacle ornament in each top
+// corner. Closing it ends the program.
+class PelmorianView final : public FormView {
+    Q_OBJECT
+public:
+    explicit PelmorianView(WindowManager& windows, QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeOrnaments();
+
+    QLabel* right_ = nullptr;
+    QLabel* left_ = nullptr;
+};
+
+} // namespace pel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/windowmanager.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace pel {
+
+class FormView;
+
+// Window operations on real Qt windows. Each window name has a factory that
+// builds its view from scratch, so every load starts from the initial state.
+class QtWindowManager final : public QObject, public WindowManager {
+    Q_OBJECT
+public:
+    using Factory = std::function<FormView*(QtWindowManager&)>;
+
+    QtWindowManager() = default;
+    ~QtWindowManager() override;
+
+    void registerWindow(const QString& window, Factory factory);
+    bool isRegistered(const QString& window) const { return factories_.contains(window); }
+
+    void load(const QString& window) override;
+    void show(const QString& window) override;
+    void hide(const QString& window) override;
+    void unload(const QString& window) override;
+    bool isLoaded(const QString& window) const override;
+    void quit() override;
+
+    // The loaded view of a window, or nullptr.
+    FormView* view(const QString& window) const;
+    // quit() was called; main() checks it in case that happened before exec().
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    QHash<QString, Factory> factories_;
+    QHash<QString, QPointer<FormView>> loaded_;
+    QList<QPointer<FormView>> created_; // for the final clean-up
+    bool quitRequested_ = false;
+};
+
+} // namespace pel

@@ -1,0 +1,17 @@
+#include "shell/widgets/registerwindows.h"
+
+#include "shell/widgets/mainview.h"
+#include "shell/widgets/pelmorianview.h"
+#include "shell/widgets/qtwindowmanager.h"
+#include "shell/widgets/starterview.h"
+
+namespace pel {
+
+void registerWindows(QtWindowManager& windows)
+{
+    windows.registerWindow(QStringLiteral("Starter"), [](QtWindowManager& wm) { return new StarterView(wm); });
+    windows.registerWindow(QStringLiteral("Pelmorian"), [](QtWindowManager& wm) { return new PelmorianView(wm); });
+    windows.registerWindow(QStringLiteral("Main"), [](QtWindowManager& wm) { return new MainView(wm); });
+}
+
+} // namespace pel

@@ -1,0 +1,95 @@
+#include "combat/widgets/qtsoundplayer.h"
+#include "testsupport.h"
+
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace pel;
+using namespace pel::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A short 8 kHz mono 16-bit tone, the smallest honest WAV file.
+QByteArray toneWav()
+{
+    constexpr int rate = 8000;
+    constexpr int samples = rate / 10;
+    QByteArray pcm;
+    QDataStream s(&pcm, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    for (int i = 0; i < samples; ++i)
+        s << qint16((i / 8) % 2 ? 4000 : -4000);
+
+    QByteArray wav;
+    QDataStream w(&wav, QIODevice::WriteOnly);
+    w.setByteOrder(QDataStream::LittleEndian);
+    w.writeRawData("RIFF", 4);
+    w << quint32(36 + pcm.size());
+    w.writeRawData("WAVEfmt ", 8);
+    w << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
+    w.writeRawData("data", 4);
+    w << quint32(pcm.size());
+    wav += pcm;
+    return wav;
+}
+
+} // namespace
+
+class TestQtSoundPlayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Whatever the machine has in the way of audio, play() hands back at once
+    // and the events that follow run without trouble.
+    void playReturnsAtOnce_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("plays"); // file accepted, relative to the folder; empty for none
+
+        QTest::newRow("plain file") << u"czar.wav"_s << u"czar.wav"_s;
+        QTest::newRow("backslash folder") << u"guit\\hard2.wav"_s << u"guit/hard2.wav"_s;
+        QTest::newRow("missing file") << u"brak.wav"_s << QString();
+        QTest::newRow("outside the folder") << u"..\\czar.wav"_s << QString();
+        QTest::newRow("absolute path") << u"/etc/passwd"_s << QString();
+        QTest::newRow("empty name") << QString() << QString();
+    }
+    void playReturnsAtOnce()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, plays);
+        WorkingDir dir;
+        dir.write(u"czar.wav"_s, toneWav());
+        dir.write(u"guit/hard2.wav"_s, toneWav());
+
+        QtSoundPlayer player;
+        QElapsedTimer clock;
+        clock.start();
+        player.play(request);
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(player.current(), plays.isEmpty() ? QString() : dir.path() + u'/' + plays);
+        QTest::qWait(50);
+    }
+
+    // A second request replaces the first, and a refused one ends it.
+    void newRequestReplacesOld()
+    {
+        WorkingDir dir;
+        dir.write(u"czar.wav"_s, toneWav());
+        dir.write(u"wygr.wav"_s, toneWav());
+        QtSoundPlayer player;
+        player.play(u"czar.wav"_s);
+        player.play(u"wygr.wav"_s);
+        QVERIFY(player.current().endsWith(u"wygr.wav"_s));
+        player.play(u"czar.wav"_s);
+        player.play(u"czar.wav"_s);
+        QVERIFY(player.current().endsWith(u"czar.wav"_s));
+        player.play(u"brak.wav"_s);
+        QVERIFY(player.current().isEmpty());
+        QTest::qWait(50);
+    }
+};
+
+QTEST_MAIN(TestQtSoundPlayer)
+#include "tst_qtsoundplayer.moc"

@@ -1,0 +1,201 @@
+#include "shell/widgets/clicklabel.h"
+#include "shell/widgets/formview.h"
+#include "shell/widgets/qtwindowmanager.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace pel;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window with one control of every kind the game's windows use.
+class ProbeModel final : public FormModel {
+public:
+    explicit ProbeModel(WindowManager& windows)
+        : FormModel(u"Probe"_s), windows_(windows)
+    {
+        ctl(u"Cena"_s).text = u"10"_s;
+        ctl(u"Cena"_s).toolTip = u"Cena 10 punktów"_s;
+        ctl(u"Opt"_s, 0).checked = true;
+        ctl(u"Opt"_s, 1).checked = false;
+        ctl(u"Lista"_s).items = QStringList{u"a"_s, u"b"_s, u"c"_s};
+        ctl(u"Combo"_s).items = QStringList{u"x"_s, u"y"_s};
+        ctl(u"Combo"_s).currentRow = 0;
+        ctl(u"Kolor"_s).text = u"czerwony"_s;
+        ctl(u"Kolor"_s).colour = Colour::red();
+        ctl(u"Ukryty"_s).visible = false;
+        ctl(u"Wylaczony"_s).enabled = false;
+    }
+
+    void click(const QString& name) override
+    {
+        events << u"click "_s + name;
+        if (name == u"Cena"_s)
+            ctl(u"Cena"_s).text = u"20"_s;
+        else if (name == u"Reset"_s) {
+            ctl(u"Opt"_s, 0).checked = false;
+            ctl(u"Opt"_s, 1).checked = false;
+            ctl(u"Kolor"_s).colour = Colour::buttonText();
+        } else if (name == u"Lista"_s) {
+            // Rebuilding the list from the handler must not come back as a pick.
+            ctl(u"Lista"_s).items = QStringList{u"p"_s, u"q"_s};
+            ctl(u"Lista"_s).currentRow = 1;
+        } else if (name == u"Zamknij"_s) {
+            setAlert(u"Zamknięte"_s);
+            windows_.unload(u"Probe"_s);
+        }
+    }
+    void picked(const QString& name, int row) override
+    {
+        events << u"pick %1 %2"_s.arg(name).arg(row);
+        FormModel::picked(name, row);
+    }
+
+    QStringList events;
+
+private:
+    WindowManager& windows_;
+};
+
+class ProbeView final : public FormView {
+public:
+    explicit ProbeView(WindowManager& windows)
+        : FormView(std::make_unique<ProbeModel>(windows))
+    {
+        auto* price = new ClickLabel(this);
+        price->setObjectName(u"Cena"_s);
+        price->setGeometry(0, 0, 60, 20);
+        for (int i = 0; i < 2; ++i) {
+            auto* option = new QRadioButton(u"opcja"_s, this);
+            option->setObjectName(FormModel::itemName(u"Opt"_s, i));
+            option->setGeometry(0, 20 + 20 * i, 60, 20);
+        }
+        auto* list = new QListWidget(this);
+        list->setObjectName(u"Lista"_s);
+        list->setGeometry(0, 60, 80, 80);
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(u"Combo"_s);
+        combo->setGeometry(0, 140, 80, 22);
+        for (const QString& name : {u"Kolor"_s, u"Ukryty"_s})
+            (new QLabel(this))->setObjectName(name);
+        for (const QString& name : {u"Wylaczony"_s, u"Reset"_s, u"Zamknij"_s})
+            (new QPushButton(name, this))->setObjectName(name);
+        finishLayout();
+    }
+    ProbeModel& probe() { return static_cast<ProbeModel&>(model()); }
+};
+
+struct Probe {
+    QtWindowManager windows;
+    Probe()
+    {
+        windows.registerWindow(u"Probe"_s, [](QtWindowManager& wm) { return new ProbeView(wm); });
+        windows.show(u"Probe"_s);
+    }
+    ProbeView* view() const { return static_cast<ProbeView*>(windows.view(u"Probe"_s)); }
+    template <class W> W* get(const QString& name) const { return view()->findChild<W*>(name); }
+};
+
+} // namespace
+
+class TestFormView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rendersInitialState()
+    {
+        Probe p;
+        QCOMPARE(p.get<QLabel>(u"Cena"_s)->text(), u"10"_s);
+        QCOMPARE(p.get<QLabel>(u"Cena"_s)->toolTip(), u"Cena 10 punktów"_s);
+        QVERIFY(p.get<QRadioButton>(u"Opt_0"_s)->isChecked());
+        QCOMPARE(p.get<QListWidget>(u"Lista"_s)->count(), 3);
+        QCOMPARE(p.get<QListWidget>(u"Lista"_s)->currentRow(), -1);
+        QCOMPARE(p.get<QComboBox>(u"Combo"_s)->currentText(), u"x"_s);
+        QCOMPARE(p.get<QLabel>(u"Kolor"_s)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(p.get<QLabel>(u"Ukryty"_s)->isHidden());
+        QVERIFY(!p.get<QPushButton>(u"Wylaczony"_s)->isEnabled());
+        QVERIFY(p.view()->probe().events.isEmpty());
+    }
+
+    void clickLabelForwardsAndRenders()
+    {
+        Probe p;
+        QTest::mouseClick(p.get<QLabel>(u"Cena"_s), Qt::LeftButton);
+        QCOMPARE(p.view()->probe().events, QStringList{u"click Cena"_s});
+        QCOMPARE(p.get<QLabel>(u"Cena"_s)->text(), u"20"_s);
+    }
+
+    void optionButtonsFollowTheModel()
+    {
+        Probe p;
+        QTest::mouseClick(p.get<QRadioButton>(u"Opt_1"_s), Qt::LeftButton, {}, QPoint(8, 10));
+        QVERIFY(p.get<QRadioButton>(u"Opt_1"_s)->isChecked());
+        QVERIFY(p.view()->model().at(u"Opt_1"_s).checked);
+        QVERIFY(!p.view()->model().at(u"Opt_0"_s).checked);
+        QTest::mouseClick(p.get<QPushButton>(u"Reset"_s), Qt::LeftButton);
+        // Even an exclusive pair can end with neither checked when the model says so.
+        QVERIFY(!p.get<QRadioButton>(u"Opt_0"_s)->isChecked());
+        QVERIFY(!p.get<QRadioButton>(u"Opt_1"_s)->isChecked());
+        const QLabel* colour = p.get<QLabel>(u"Kolor"_s);
+        QCOMPARE(colour->palette().color(QPalette::WindowText), QApplication::palette(colour).color(QPalette::ButtonText));
+    }
+
+    void listPickByMouseAndKey()
+    {
+        Probe p;
+        auto* list = p.get<QListWidget>(u"Lista"_s);
+        const QRect second = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(p.view()->probe().events, QStringList{u"pick Lista 1"_s} << u"click Lista"_s);
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->currentItem()->text(), u"q"_s);
+
+        p.view()->probe().events.clear();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(p.view()->probe().events, QStringList{u"pick Lista 0"_s} << u"click Lista"_s);
+    }
+
+    void comboPick()
+    {
+        Probe p;
+        QTest::keyClick(p.get<QComboBox>(u"Combo"_s), Qt::Key_Down);
+        QCOMPARE(p.view()->probe().events, QStringList{u"pick Combo 1"_s} << u"click Combo"_s);
+        QCOMPARE(p.view()->model().at(u"Combo"_s).currentRow, 1);
+    }
+
+    // A handler that unloads its own window: the view survives until the
+    // event loop deletes it, and nothing touches it afterwards.
+    void handlerUnloadsItsWindow()
+    {
+        Probe p;
+        QPointer<FormView> view(p.view());
+        QTest::mouseClick(p.get<QPushButton>(u"Zamknij"_s), Qt::LeftButton);
+        QVERIFY(!p.windows.isLoaded(u"Probe"_s));
+        QTRY_VERIFY(view.isNull());
+        p.windows.show(u"Probe"_s);
+        QCOMPARE(p.get<QLabel>(u"Cena"_s)->text(), u"10"_s);
+    }
+
+    void unregisteredWindowIsIgnored()
+    {
+        QtWindowManager windows;
+        windows.show(u"CTmhero"_s);
+        windows.load(u"CTsklep"_s);
+        windows.hide(u"CTmhero"_s);
+        windows.unload(u"CTmhero"_s);
+        QVERIFY(!windows.isLoaded(u"CTmhero"_s));
+        QVERIFY(!windows.view(u"CTsklep"_s));
+    }
+};
+
+QTEST_MAIN(TestFormView)
+#include "tst_formview.moc"
