@@ -7,6 +7,8 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace pel {
 namespace {
 
@@ -108,6 +110,9 @@ void CTmheroModel::Form_Load()
     } catch (const DataError& e) {
         ctl(QStringLiteral("Save")).enabled = false;
         setAlert(e.message());
+        // No phantom "LBronww" design items in the lists: whatever was read
+        // (nothing, when the catalogue failed) is what they show.
+        weapons_.FillWeaponLists();
     }
 }
 
@@ -212,8 +217,9 @@ QString CTmheroModel::whyNotSavable(qint64 points) const
         return QStringLiteral("Nie zapisano bohatera: imię nie może zaczynać się od spacji.");
     if (name.startsWith(QLatin1Char('"')))
         return QStringLiteral("Nie zapisano bohatera: imię nie może zaczynać się od cudzysłowu.");
+    // The encoder only converts when its result is taken, so keep the bytes.
     QStringEncoder encoder("windows-1250");
-    (void)encoder(name);
+    const QByteArray encoded = encoder(name);
     if (encoder.hasError() || name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')))
         return QStringLiteral("Nie zapisano bohatera: imię zawiera znaki, których nie da się zapisać w pliku "
                               "bohatera. Użyj liter polskiego alfabetu.");

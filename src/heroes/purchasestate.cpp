@@ -3,6 +3,7 @@
 #include "datafiles/textfile.h"
 #include "shell/formmodel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pel::Points {
