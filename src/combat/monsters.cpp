@@ -26,6 +26,20 @@ MonsterRecord readMonster(TextFileReader& r)
 
 } // namespace
 
+void writeMonster(TextFileWriter& w, const MonsterRecord& m)
+{
+    w.number(m.GroupSize);
+    w.text(m.Name);
+    w.text(m.Picture);
+    w.number(m.Speed);
+    w.number(m.Damage.Low);
+    w.number(m.Damage.High);
+    w.number(m.Damage.Count);
+    w.number(m.Damage.Bonus);
+    w.number(m.Endurance);
+    w.number(m.Armour);
+}
+
 MonsterCatalogue LoadMonsters(const QString& fileName, int capacity)
 {
     TextFileReader r(fileName);
@@ -59,16 +73,7 @@ void saveFightCfg(const FightCfg& cfg)
     w.text(cfg.HeroFile);
     w.number(cfg.TabakaBonus);
     w.number(cfg.ImmortalRounds);
-    w.number(cfg.Monster.GroupSize);
-    w.text(cfg.Monster.Name);
-    w.text(cfg.Monster.Picture);
-    w.number(cfg.Monster.Speed);
-    w.number(cfg.Monster.Damage.Low);
-    w.number(cfg.Monster.Damage.High);
-    w.number(cfg.Monster.Damage.Count);
-    w.number(cfg.Monster.Damage.Bonus);
-    w.number(cfg.Monster.Endurance);
-    w.number(cfg.Monster.Armour);
+    writeMonster(w, cfg.Monster);
     w.number(cfg.MonsterIndex);
     w.commit(QLatin1String(FightCfg::FileName));
 }

@@ -21,6 +21,12 @@ struct MonsterRecord {
 
 inline constexpr auto kFinalMonster = "Król Zagłady";
 
+class TextFileWriter;
+
+// The ten lines of one record, in catalogue order (fight.cfg carries the
+// drawn monster the same way).
+void writeMonster(TextFileWriter& w, const MonsterRecord& m);
+
 struct MonsterCatalogue {
     static constexpr auto FileName = "monsters.cfg";
     static constexpr int PrefightCapacity = 101;

@@ -49,6 +49,28 @@ WeaponRecord readEntry(TextFileReader& r, bool melee)
 
 } // namespace
 
+const QStringList& meleeWeaponNames()
+{
+    static const QStringList names{
+        QStringLiteral("Nóż"),   QStringLiteral("Okuty kij"),       QStringLiteral("Laska"),
+        QStringLiteral("Magustaffi"), QStringLiteral("Rózgacz"),    QStringLiteral("Tasak"),
+        QStringLiteral("Miecz"), QStringLiteral("Kordelas Chaosu"), QStringLiteral("Rysik Ślusarski"),
+        QStringLiteral("Oczożłop"),
+    };
+    return names;
+}
+
+const QStringList& rangedWeaponNames()
+{
+    static const QStringList names{
+        QStringLiteral("Łuk"),        QStringLiteral("Pistolet"),        QStringLiteral("Strzelba"),
+        QStringLiteral("Karabin"),    QStringLiteral("Działo"),          QStringLiteral("Marker"),
+        QStringLiteral("MultiBleed"), QStringLiteral("Intrusion Rifle"), QStringLiteral("Reaper Cannon"),
+        QStringLiteral("UltiGun"),
+    };
+    return names;
+}
+
 int weaponCapacity(WeaponReader reader) { return reader == WeaponReader::Fight ? 101 : 11; }
 
 WeaponCatalogue LoadWeapons(WeaponReader reader) { return LoadWeapons(reader, QLatin1String(WeaponCatalogue::FileName)); }

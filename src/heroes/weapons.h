@@ -3,6 +3,7 @@
 #include "dice/kosci.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace pel {
@@ -46,5 +47,10 @@ WeaponCatalogue LoadWeapons(WeaponReader reader);
 WeaponCatalogue LoadWeapons(WeaponReader reader, const QString& fileName);
 
 int weaponCapacity(WeaponReader reader);
+
+// The ten melee and ten ranged weapons the game's catalogue holds, in order:
+// the fight tells a picked weapon by these names.
+const QStringList& meleeWeaponNames();
+const QStringList& rangedWeaponNames();
 
 } // namespace pel

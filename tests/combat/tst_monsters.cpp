@@ -34,16 +34,7 @@ void writeCatalogue(int announced, int held)
     w.number(qint16(announced));
     for (int i = 0; i < held; ++i) {
         const MonsterRecord m = monster(i);
-        w.number(m.GroupSize);
-        w.text(m.Name);
-        w.text(m.Picture);
-        w.number(m.Speed);
-        w.number(m.Damage.Low);
-        w.number(m.Damage.High);
-        w.number(m.Damage.Count);
-        w.number(m.Damage.Bonus);
-        w.number(m.Endurance);
-        w.number(m.Armour);
+        writeMonster(w, m);
     }
     w.commit(QLatin1String(MonsterCatalogue::FileName));
 }

@@ -15,14 +15,8 @@ Q_DECLARE_METATYPE(pel::PanelVariant)
 
 namespace {
 
-const QStringList kMelee{QStringLiteral("Nóż"),        QStringLiteral("Okuty kij"),       QStringLiteral("Laska"),
-                         QStringLiteral("Magustaffi"), QStringLiteral("Rózgacz"),         QStringLiteral("Tasak"),
-                         QStringLiteral("Miecz"),      QStringLiteral("Kordelas Chaosu"), QStringLiteral("Rysik Ślusarski"),
-                         QStringLiteral("Oczożłop")};
-const QStringList kRanged{QStringLiteral("Łuk"),           QStringLiteral("Pistolet"),      QStringLiteral("Strzelba"),
-                          QStringLiteral("Karabin"),       QStringLiteral("Działo"),        QStringLiteral("Marker"),
-                          QStringLiteral("MultiBleed"),    QStringLiteral("Intrusion Rifle"),
-                          QStringLiteral("Reaper Cannon"), QStringLiteral("UltiGun")};
+const QStringList& kMelee = meleeWeaponNames();
+const QStringList& kRanged = rangedWeaponNames();
 
 const QString kUltiNote = QStringLiteral("10 % szans na utratę 1 wytrzymałości na stałe");
 

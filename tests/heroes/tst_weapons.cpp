@@ -12,14 +12,8 @@ Q_DECLARE_METATYPE(pel::WeaponReader)
 
 namespace {
 
-const QStringList kMelee{QStringLiteral("Nóż"),        QStringLiteral("Okuty kij"),       QStringLiteral("Laska"),
-                         QStringLiteral("Magustaffi"), QStringLiteral("Rózgacz"),         QStringLiteral("Tasak"),
-                         QStringLiteral("Miecz"),      QStringLiteral("Kordelas Chaosu"), QStringLiteral("Rysik Ślusarski"),
-                         QStringLiteral("Oczożłop")};
-const QStringList kRanged{QStringLiteral("Łuk"),           QStringLiteral("Pistolet"),      QStringLiteral("Strzelba"),
-                          QStringLiteral("Karabin"),       QStringLiteral("Działo"),        QStringLiteral("Marker"),
-                          QStringLiteral("MultiBleed"),    QStringLiteral("Intrusion Rifle"),
-                          QStringLiteral("Reaper Cannon"), QStringLiteral("UltiGun")};
+const QStringList& kMelee = meleeWeaponNames();
+const QStringList& kRanged = rangedWeaponNames();
 
 // Entry k of a list: values that differ from entry to entry and from field
 // to field, so a reader that slips by a line gets them wrong.

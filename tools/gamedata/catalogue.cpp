@@ -194,16 +194,7 @@ QByteArray monsterCatalogueBytes()
     TextFileWriter w;
     w.number(qint16(monsters().size()));
     for (const MonsterRecord& m : monsters()) {
-        w.number(m.GroupSize);
-        w.text(m.Name);
-        w.text(m.Picture);
-        w.number(m.Speed);
-        w.number(m.Damage.Low);
-        w.number(m.Damage.High);
-        w.number(m.Damage.Count);
-        w.number(m.Damage.Bonus);
-        w.number(m.Endurance);
-        w.number(m.Armour);
+        writeMonster(w, m);
     }
     return w.bytes(QLatin1String(MonsterCatalogue::FileName));
 }
