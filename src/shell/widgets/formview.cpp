@@ -46,11 +46,15 @@ QColor toQColor(const Colour& colour, const QWidget* widget)
 void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette pal = widget->palette();
-    if (pal.color(QPalette::WindowText) == colour && pal.color(QPalette::ButtonText) == colour
-        && pal.color(QPalette::Text) == colour)
+    if (pal.color(QPalette::Active, QPalette::WindowText) == colour
+        && pal.color(QPalette::Active, QPalette::ButtonText) == colour
+        && pal.color(QPalette::Active, QPalette::Text) == colour)
         return;
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        pal.setColor(role, colour);
+    // The disabled group stays as it is: a disabled control must still show greyed.
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        pal.setColor(QPalette::Active, role, colour);
+        pal.setColor(QPalette::Inactive, role, colour);
+    }
     widget->setPalette(pal);
 }
 

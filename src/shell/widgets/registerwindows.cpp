@@ -1,5 +1,6 @@
 #include "shell/widgets/registerwindows.h"
 
+#include "heroes/widgets/creationview.h"
 #include "shell/widgets/mainview.h"
 #include "shell/widgets/pelmorianview.h"
 #include "shell/widgets/qtwindowmanager.h"
@@ -12,6 +13,7 @@ void registerWindows(QtWindowManager& windows)
     windows.registerWindow(QStringLiteral("Starter"), [](QtWindowManager& wm) { return new StarterView(wm); });
     windows.registerWindow(QStringLiteral("Pelmorian"), [](QtWindowManager& wm) { return new PelmorianView(wm); });
     windows.registerWindow(QStringLiteral("Main"), [](QtWindowManager& wm) { return new MainView(wm); });
+    windows.registerWindow(QStringLiteral("CTmhero"), [](QtWindowManager& wm) { return new CTmheroView(wm); });
 }
 
 } // namespace pel
