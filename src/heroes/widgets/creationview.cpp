@@ -3,6 +3,7 @@
 #include "heroes/creationmodel.h"
 #include "heroes/widgets/creatures.h"
 #include "heroes/widgets/panelviews.h"
+#include "shell/widgets/controls.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -30,18 +31,6 @@ QFont timesFont(qreal points, bool bold = false, bool italic = false)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setFont(font);
-    l->setAlignment(align);
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QPoint topLeft)
@@ -76,10 +65,10 @@ CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
     fillColour(this, QColor(0x00, 0x80, 0x00));
 
     // Title, points and the hero's name along the top.
-    label(this, QStringLiteral("Label1"), QRect(8, 12, 212, 30), timesFont(18, true));
+    makeLabel(this, QStringLiteral("Label1"), QRect(8, 12, 212, 30), timesFont(18, true));
     picture(this, QStringLiteral("pics_1"), batPicture(), QPoint(226, 3));
-    label(this, QStringLiteral("Label2"), QRect(286, 17, 126, 22), timesFont(11.25));
-    label(this, QStringLiteral("Ile_jeszcze"), QRect(412, 17, 40, 22), timesFont(11.25), Qt::AlignCenter);
+    makeLabel(this, QStringLiteral("Label2"), QRect(286, 17, 126, 22), timesFont(11.25));
+    makeLabel(this, QStringLiteral("Ile_jeszcze"), QRect(412, 17, 40, 22), timesFont(11.25), Qt::AlignCenter);
     auto* name = new QLineEdit(this);
     name->setObjectName(QStringLiteral("Imie"));
     name->setGeometry(kMiddleColumn + kMiddleWidth - 246, 8, 246, 40);
@@ -101,17 +90,13 @@ CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
     fillColour(save, panels::kPanelGrey);
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
     dialogFont.setPointSizeF(12);
-    label(save, FormModel::itemName(QStringLiteral("Label4"), 3), QRect(12, 8, 120, 22), dialogFont);
+    makeLabel(save, FormModel::itemName(QStringLiteral("Label4"), 3), QRect(12, 8, 120, 22), dialogFont);
     auto* file = new QLineEdit(save);
     file->setObjectName(QStringLiteral("Plik"));
     file->setGeometry(136, 8, 60, 24);
     file->setReadOnly(true);
     file->hide();
-    auto* saveButton = new QPushButton(save);
-    saveButton->setObjectName(QStringLiteral("Save"));
-    saveButton->setGeometry(kMiddleWidth - 108, 6, 100, 26);
-    saveButton->setFont(panels::toolkitFont());
-    saveButton->setAutoDefault(false);
+    makeButton(save, QStringLiteral("Save"), QRect(kMiddleWidth - 108, 6, 100, 26), panels::toolkitFont());
 
     // The class panel and the advice on the right.
     auto* classes = new QFrame(this);
@@ -119,7 +104,7 @@ CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
     classes->setGeometry(kRightColumn, kGap, kRightWidth, 236);
     classes->setFrameStyle(QFrame::Panel | QFrame::Raised);
     fillColour(classes, panels::kPanelGrey);
-    label(classes, QStringLiteral("Label14"), QRect(0, 4, kRightWidth, 27), timesFont(15.75, true), Qt::AlignCenter);
+    makeLabel(classes, QStringLiteral("Label14"), QRect(0, 4, kRightWidth, 27), timesFont(15.75, true), Qt::AlignCenter);
     for (int i = 0; i < 10; ++i) {
         auto* option = new QRadioButton(classes);
         option->setObjectName(FormModel::itemName(QStringLiteral("klasa"), i));
@@ -135,7 +120,7 @@ CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
                                              advice)
                                .height();
     const int adviceTop = classes->geometry().bottom() + 1 + kGap;
-    QLabel* adviceLabel = label(this, QStringLiteral("Label15"),
+    QLabel* adviceLabel = makeLabel(this, QStringLiteral("Label15"),
                                 QRect(kRightColumn, adviceTop, kRightWidth, adviceText + 2 * adviceMargin + 2),
                                 adviceFont, Qt::AlignLeft | Qt::AlignTop);
     adviceLabel->setWordWrap(true);

@@ -2,6 +2,7 @@
 
 #include "shell/formmodel.h"
 #include "shell/widgets/clicklabel.h"
+#include "shell/widgets/controls.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -45,28 +46,6 @@ QFrame* greyFrame(QWidget* parent, const QString& name, QPoint topLeft)
     return frame;
 }
 
-template <class L = QLabel>
-L* label(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font, Align align = kLeft)
-{
-    auto* l = new L(parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setFont(font);
-    l->setAlignment(align);
-    // Captions come from the model and the catalogue; none of them is markup.
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setGeometry(geometry);
-    b->setFont(font);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The "+" and "--" of a row: small and bold enough to read at 21 px.
 QFont signFont(PanelVariant variant)
@@ -114,33 +93,33 @@ QFrame* buildStatsFrame(QWidget* parent, PanelVariant variant, QPoint topLeft)
 
     QFrame* frame = greyFrame(parent, QStringLiteral("fstat"), topLeft);
     frame->resize(width, rowTop + 7 * rowPitch + 4);
-    label(frame, item("Label4", 0), QRect(0, 5, width, 18), panelFont(variant, 9.75), kCentre);
+    makeLabel(frame, item("Label4", 0), QRect(0, 5, width, 18), panelFont(variant, 9.75), kCentre);
 
     const QFont nameFont = panelFont(variant, 9);
     const QFont levelFont = panelFont(variant, 9.75);
     for (int row = 0; row < 7; ++row) {
         const int y = rowTop + row * rowPitch;
-        label(frame, item("Label5", row), QRect(6, y, 106, rowHeight), nameFont);
+        makeLabel(frame, item("Label5", row), QRect(6, y, 106, rowHeight), nameFont);
         const double cell = double(levelsWidth) / kLevels[row];
         for (int k = 0; k < kLevels[row]; ++k) {
             const int left = levelsLeft + int(std::lround(k * cell));
             const int right = levelsLeft + int(std::lround((k + 1) * cell));
-            label(frame, FormModel::itemName(QStringLiteral("stat%1").arg(row + 1), k),
+            makeLabel(frame, FormModel::itemName(QStringLiteral("stat%1").arg(row + 1), k),
                   QRect(left, y, right - left, rowHeight), levelFont, kCentre);
         }
         if (creation) {
-            button(frame, item("MINUS", row), QRect(minusLeft, y, signWidth, rowHeight), signFont(variant));
-            button(frame, item("PLUS", row), QRect(plusLeft, y, signWidth, rowHeight), signFont(variant));
+            makeButton(frame, item("MINUS", row), QRect(minusLeft, y, signWidth, rowHeight), signFont(variant));
+            makeButton(frame, item("PLUS", row), QRect(plusLeft, y, signWidth, rowHeight), signFont(variant));
             continue;
         }
         // The shop shows the current endurance and magic beside their rows
         // and the lives left at the end of a row it sells nothing in.
         const int akt = row == 0 ? 0 : row == 2 ? 1 : row == 6 ? 2 : -1;
         if (akt >= 0)
-            label(frame, item("akt", akt), QRect(row == 6 ? plusLeft : minusLeft, y, signWidth + 2, rowHeight),
+            makeLabel(frame, item("akt", akt), QRect(row == 6 ? plusLeft : minusLeft, y, signWidth + 2, rowHeight),
                   levelFont, kCentre);
         if (row != 6)
-            button(frame, item("PLUS", row), QRect(plusLeft, y, signWidth, rowHeight), signFont(variant));
+            makeButton(frame, item("PLUS", row), QRect(plusLeft, y, signWidth, rowHeight), signFont(variant));
     }
     return frame;
 }
@@ -154,7 +133,7 @@ QFrame* buildEquipmentFrame(QWidget* parent, PanelVariant variant, QPoint topLef
 
     QFrame* frame = greyFrame(parent, QStringLiteral("Frame4"), topLeft);
     frame->resize(width, 124);
-    label(frame, item("Label4", 2), QRect(0, 3, width, 22), panelFont(variant, 12, true), kCentre);
+    makeLabel(frame, item("Label4", 2), QRect(0, 3, width, 22), panelFont(variant, 12, true), kCentre);
 
     const QFont rowFont = panelFont(variant, 11.25);
     // The shop sets these two "+" in the classic dialog face.
@@ -166,22 +145,22 @@ QFrame* buildEquipmentFrame(QWidget* parent, PanelVariant variant, QPoint topLef
     const char* heads[2] = {"Label17", "ammo"};
     for (int which = 0; which < 2; ++which) {
         const int y = 28 + which * 24;
-        label(frame, QLatin1String(heads[which]), QRect(left, y, 100, rowHeight), rowFont);
-        label(frame, item("wyp", which), QRect(counterLeft, y, counterWidth, rowHeight), rowFont, kCentre);
+        makeLabel(frame, QLatin1String(heads[which]), QRect(left, y, 100, rowHeight), rowFont);
+        makeLabel(frame, item("wyp", which), QRect(counterLeft, y, counterWidth, rowHeight), rowFont, kCentre);
         int x = counterLeft + counterWidth + 6;
         if (creation) {
-            button(frame, item("MINUS", 7 + which), QRect(x, y, 24, rowHeight), signFont(variant));
+            makeButton(frame, item("MINUS", 7 + which), QRect(x, y, 24, rowHeight), signFont(variant));
             x += 26;
         }
-        button(frame, item("PLUS", 7 + which), QRect(x, y, 24, rowHeight), plusFont);
+        makeButton(frame, item("PLUS", 7 + which), QRect(x, y, 24, rowHeight), plusFont);
     }
 
     // Two items a line: 0 and 2 on the first, 1 and 3 on the second.
     for (int i = 0; i < 4; ++i) {
         const int x = i < 2 ? left : secondColumn;
         const int y = 78 + (i % 2) * 22;
-        label<ClickLabel>(frame, item("Spec", i), QRect(x, y, 86, rowHeight), rowFont);
-        label(frame, item("Speccena", i), QRect(x + 88, y, 24, rowHeight), rowFont, kCentre);
+        makeLabel<ClickLabel>(frame, item("Spec", i), QRect(x, y, 86, rowHeight), rowFont);
+        makeLabel(frame, item("Speccena", i), QRect(x + 88, y, 24, rowHeight), rowFont, kCentre);
     }
     return frame;
 }
@@ -190,7 +169,7 @@ QFrame* buildWeaponFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
 {
     const bool creation = variant == PanelVariant::Creation;
     QFrame* frame = greyFrame(parent, QStringLiteral("fbron"), topLeft);
-    label(frame, QStringLiteral("Label3"), QRect(0, 3, width, 28), panelFont(variant, 17.25, true), kCentre);
+    makeLabel(frame, QStringLiteral("Label3"), QRect(0, 3, width, 28), panelFont(variant, 17.25, true), kCentre);
 
     const QFont headFont = panelFont(variant, 11.25);
     const QFont detailFont = panelFont(variant, 9.75);
@@ -218,18 +197,18 @@ QFrame* buildWeaponFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
     };
     int y = 34;
     for (const Part& p : parts) {
-        label(frame, item("Label7", p.heading), QRect(nameLeft, y, width - 2 * nameLeft, 19), headFont);
+        makeLabel(frame, item("Label7", p.heading), QRect(nameLeft, y, width - 2 * nameLeft, 19), headFont);
         y += 20;
-        label(frame, item("Label6", p.heads[0]), QRect(nameLeft, y, nameWidth, 18), headFont);
-        label(frame, item("Label6", p.heads[1]), QRect(dmgLeft, y, dmgWidth, 18), headFont, kCentre);
-        label(frame, item("Label6", p.heads[2]), QRect(priceLeft, y, priceWidth, 18), headFont, kCentre);
-        label(frame, item("Label6", p.heads[3]), QRect(notesLeft, y, notesWidth, 18), headFont);
+        makeLabel(frame, item("Label6", p.heads[0]), QRect(nameLeft, y, nameWidth, 18), headFont);
+        makeLabel(frame, item("Label6", p.heads[1]), QRect(dmgLeft, y, dmgWidth, 18), headFont, kCentre);
+        makeLabel(frame, item("Label6", p.heads[2]), QRect(priceLeft, y, priceWidth, 18), headFont, kCentre);
+        makeLabel(frame, item("Label6", p.heads[3]), QRect(notesLeft, y, notesWidth, 18), headFont);
         y += 19;
-        label(frame, QLatin1String(p.nazwa), QRect(nameLeft, y, nameWidth, detailHeight), detailFont, kTopLeft)
+        makeLabel(frame, QLatin1String(p.nazwa), QRect(nameLeft, y, nameWidth, detailHeight), detailFont, kTopLeft)
             ->setWordWrap(true);
-        label(frame, QLatin1String(p.dmg), QRect(dmgLeft, y, dmgWidth, detailHeight), detailFont, kTopCentre);
-        label(frame, QLatin1String(p.cena), QRect(priceLeft, y, priceWidth, detailHeight), detailFont, kTopCentre);
-        label(frame, QLatin1String(p.opis), QRect(notesLeft, y, notesWidth, detailHeight), detailFont, kTopLeft)
+        makeLabel(frame, QLatin1String(p.dmg), QRect(dmgLeft, y, dmgWidth, detailHeight), detailFont, kTopCentre);
+        makeLabel(frame, QLatin1String(p.cena), QRect(priceLeft, y, priceWidth, detailHeight), detailFont, kTopCentre);
+        makeLabel(frame, QLatin1String(p.opis), QRect(notesLeft, y, notesWidth, detailHeight), detailFont, kTopLeft)
             ->setWordWrap(true);
         y += detailHeight + 3;
 
@@ -247,9 +226,9 @@ QFrame* buildWeaponFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
         list->setPalette(listPal);
         const int buttonsLeft = nameLeft + listWidth + 8;
         const int buttonsWidth = width - buttonsLeft - 8;
-        button(frame, QLatin1String(p.buy), QRect(buttonsLeft, y + 2, buttonsWidth, buttonHeight), toolkitFont());
+        makeButton(frame, QLatin1String(p.buy), QRect(buttonsLeft, y + 2, buttonsWidth, buttonHeight), toolkitFont());
         if (creation)
-            button(frame, QLatin1String(p.sell), QRect(buttonsLeft, y + 4 + buttonHeight, buttonsWidth, buttonHeight),
+            makeButton(frame, QLatin1String(p.sell), QRect(buttonsLeft, y + 4 + buttonHeight, buttonsWidth, buttonHeight),
                    toolkitFont());
         y += listHeight + 8;
     }
@@ -265,30 +244,30 @@ QFrame* buildSpellsFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
     constexpr int lineGap = 5;
 
     QFrame* frame = greyFrame(parent, QStringLiteral("fczar"), topLeft);
-    label(frame, item("Label4", 1), QRect(0, 4, width, 22), QFont(QStringLiteral("MS Sans Serif"), 12), kCentre);
+    makeLabel(frame, item("Label4", 1), QRect(0, 4, width, 22), QFont(QStringLiteral("MS Sans Serif"), 12), kCentre);
 
     const QFont font = panelFont(variant, 9.75);
     const int line = QFontMetrics(font).height();
     int y = 28;
-    label(frame, item("Label11", 0), QRect(nameLeft, y, nameWidth, line), font, kTopLeft);
-    label(frame, item("Label11", 2), QRect(priceLeft, y, priceWidth, line), font, kTopCentre);
-    label(frame, item("Label11", 1), QRect(effectLeft, y, effectWidth, line), font, kTopLeft);
+    makeLabel(frame, item("Label11", 0), QRect(nameLeft, y, nameWidth, line), font, kTopLeft);
+    makeLabel(frame, item("Label11", 2), QRect(priceLeft, y, priceWidth, line), font, kTopCentre);
+    makeLabel(frame, item("Label11", 1), QRect(effectLeft, y, effectWidth, line), font, kTopLeft);
     y += line + lineGap + 2;
 
     for (int i = 0; i < 10; ++i) {
         // An effect too long for its column takes a second line; the row
         // grows with it rather than cutting the text.
         const int height = qMax(line, textHeight(font, effectWidth, design.at(QStringLiteral("Label13"), i).text));
-        label<ClickLabel>(frame, item("Czarn", i), QRect(nameLeft, y, nameWidth, line), font, kTopLeft);
-        label(frame, item("czarc", i), QRect(priceLeft, y, priceWidth, line), font, kTopCentre);
-        label(frame, item("Label13", i), QRect(effectLeft, y, effectWidth, height), font, kTopLeft)->setWordWrap(true);
+        makeLabel<ClickLabel>(frame, item("Czarn", i), QRect(nameLeft, y, nameWidth, line), font, kTopLeft);
+        makeLabel(frame, item("czarc", i), QRect(priceLeft, y, priceWidth, line), font, kTopCentre);
+        makeLabel(frame, item("Label13", i), QRect(effectLeft, y, effectWidth, height), font, kTopLeft)->setWordWrap(true);
         y += height + lineGap;
     }
 
     y += 6;
     // The legend, top to bottom: board only, fight only, always.
     for (const QString& name : {QStringLiteral("Label12"), item("Label10", 1), item("Label10", 0)}) {
-        label(frame, name, QRect(nameLeft, y, width - 2 * nameLeft, line), font, kTopLeft);
+        makeLabel(frame, name, QRect(nameLeft, y, width - 2 * nameLeft, line), font, kTopLeft);
         y += line + 2;
     }
     frame->resize(width, y + 6);
