@@ -87,17 +87,7 @@ FightCfg LoadFightCfg()
     WorkDir::resolveOrThrow(cfg.HeroFile, r.fileName(), r.lastLine());
     cfg.TabakaBonus = r.readNumber();
     cfg.ImmortalRounds = r.readNumber();
-    cfg.Monster.GroupSize = r.readNumber();
-    if (cfg.Monster.GroupSize < 1 || cfg.Monster.GroupSize > 26)
-        r.fail(QStringLiteral("liczebność grupy %1 musi leżeć między 1 a 26.").arg(cfg.Monster.GroupSize));
-    cfg.Monster.Name = r.readText();
-    cfg.Monster.Picture = r.readText();
-    if (!cfg.Monster.Picture.isEmpty())
-        WorkDir::resolveOrThrow(cfg.Monster.Picture, r.fileName(), r.lastLine());
-    cfg.Monster.Speed = r.readNumber();
-    cfg.Monster.Damage = r.readDice();
-    cfg.Monster.Endurance = r.readNumber();
-    cfg.Monster.Armour = r.readNumber();
+    cfg.Monster = readMonster(r);
     cfg.MonsterIndex = r.readNumber();
     // The kill counters hold 45 monsters.
     if (cfg.MonsterIndex < 0 || cfg.MonsterIndex > 44)
