@@ -7,7 +7,7 @@
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
-#include "shell/widgets/registerwindows.h"
+#include "app/registerwindows.h"
 #include "testsupport.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/qtwindowmanager.h"
-#include "shell/widgets/registerwindows.h"
+#include "app/registerwindows.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "shell/widgets/registerwindows.h"
+#include "app/registerwindows.h"
 
 #include "heroes/widgets/creationview.h"
 #include "shell/widgets/mainview.h"
