@@ -23,6 +23,9 @@ struct Control {
     bool checked = false;         // option buttons
     QStringList items;            // list and combo boxes
     int currentRow = -1;          // picked list item, -1 for none
+    // A picture box's file, named as the data files name it ("potwory\\07.bmp");
+    // the view loads it from the working directory. Empty keeps the layout's.
+    QString picture;
 };
 
 // A window's presentation model: its variables, its controls' state and one

@@ -1,11 +1,13 @@
 #include "shell/widgets/formview.h"
 
+#include "datafiles/workdir.h"
 #include "shell/widgets/clicklabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +19,9 @@
 
 namespace pel {
 namespace {
+
+// The file a picture box shows now, so a render does not load it again.
+constexpr auto kPictureFile = "pelPictureFile";
 
 QStringList itemTexts(const QListWidget* list)
 {
@@ -159,8 +164,10 @@ void FormView::render()
 void FormView::renderControl(QWidget* widget, const Control& c)
 {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (!c.picture.isEmpty())
+            renderPicture(label, c.picture);
         // A picture box keeps its picture; only labels with words follow the model.
-        if (label->pixmap().isNull() && label->text() != c.text)
+        else if (label->pixmap().isNull() && label->text() != c.text)
             label->setText(c.text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (button->text() != c.text)
@@ -207,6 +214,21 @@ void FormView::renderControl(QWidget* widget, const Control& c)
         widget->setEnabled(c.enabled);
     if (widget->isHidden() == c.visible)
         widget->setVisible(c.visible);
+}
+
+void FormView::renderPicture(QLabel* label, const QString& file)
+{
+    if (label->property(kPictureFile).toString() == file)
+        return;
+    label->setProperty(kPictureFile, file);
+    const QString path = WorkDir::resolve(file);
+    QPixmap pixmap;
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        pixmap.load(path);
+    label->setPixmap(pixmap);
+    // A picture the game cannot show is broken data: say so, keep playing.
+    if (pixmap.isNull() && model_->alert().isEmpty())
+        model_->setAlert(QStringLiteral("Nie można wczytać obrazka %1.").arg(file));
 }
 
 void FormView::showAlert()

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QWidget>
 
+class QLabel;
+
 #include <functional>
 #include <memory>
 
@@ -53,6 +55,7 @@ protected:
 private:
     void wire(QWidget* widget, const QString& name);
     void renderControl(QWidget* widget, const Control& control);
+    void renderPicture(QLabel* label, const QString& file);
     void syncChecks();
     void showAlert();
 
