@@ -1,0 +1,109 @@
+#pragma once
+
+#include "combat/monsters.h"
+#include "combat/soundplayer.h"
+#include "heroes/herorecord.h"
+#include "heroes/weapons.h"
+#include "shell/formmodel.h"
+
+#include <QVector>
+
+#include <array>
+#include <memory>
+
+namespace pel {
+
+class WindowManager;
+
+// "WALKA !": one hero against one group of identical monsters, turn by turn.
+// The whole fight lives in the variables below; every handler reads and
+// changes them under these names. They are public so the rules can be
+// checked from any position of a fight without playing up to it.
+class FightModel final : public FormModel {
+public:
+    static constexpr int MaxGroup = 26;
+
+    FightModel(WindowManager& windows, std::unique_ptr<SoundPlayer> sound);
+    ~FightModel() override;
+
+    void Form_Load() override;
+    void click(const QString& objectName) override;
+    void picked(const QString& objectName, int row) override;
+
+    // The window's one public operation: reads the hero named by HeroFile.
+    void Player_Load();
+
+    // Steps of the load.
+    void LoadFightCfg();
+    void LoadWeapons();
+    void FillOwnedWeapons();
+    void FillSpellList();
+    void FillItemList();
+    void SelectDefaults();
+    void Player_Save();
+
+    // Read-outs and picks.
+    void RefreshStats();
+    void Bron_Click();
+    void Czar_Click();
+    void Heroshow_Click();
+
+    // The hero's attacks.
+    void Atak_Click();
+    void ApplyDamage(qint16 damage);
+    void CheckKills();
+
+    // Turns and the monsters' blows.
+    void NastTura_Click();
+    void MonstersAttack();
+    void CloseDMG_Click();
+    void CloseZad_Click();
+
+    // Spells and items.
+    void Rzuc_Click();
+    void Uzyj_Click();
+
+    // The reward or the lost life, and the hand-over to the next hero.
+    void EndFight();
+
+    SoundPlayer& SFX() { return *sound_; }
+
+    // From fight.cfg.
+    qint16 MonsterFirst = 0;
+    QString HeroFile;
+    qint16 TabakaBonus = 0;
+    MonsterRecord Monster;
+    std::array<qint16, MaxGroup> MonHP{};
+    std::array<qint16, MaxGroup> MonArm{};
+    qint16 MonsterIndex = 0;
+    qint16 TargetIndex = -1; // monsters left = TargetIndex + 1
+
+    // The hero and the catalogue.
+    HeroRecord Hero;
+    QVector<WeaponRecord> WeaponsWW;
+    QVector<WeaponRecord> WeaponsSS;
+    qint16 CountWW = 0;
+    qint16 CountSS = 0;
+
+    // The turn state.
+    bool CanCast = true;
+    bool CanShoot = true;
+    bool CanStrike = true;
+    bool BerserkerBlow = true;
+    bool AmmoLoaded = false;
+    bool ReloadNeeded = false;
+    qint16 ArmourBonus = 0;
+    qint16 ArmourBonusTurns = 0;
+    qint16 LuckCharges = 0;
+    QString WeaponKind; // "w" melee, "s" ranged, empty for none
+    qint16 WeaponIndex = 0;
+    DiceSpec WeaponDice;
+    qint16 AttackDamage = 0;
+    bool HeroSurvived = true;
+
+private:
+    WindowManager& windows_;
+    std::unique_ptr<SoundPlayer> sound_;
+};
+
+} // namespace pel
