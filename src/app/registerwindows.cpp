@@ -1,5 +1,6 @@
 #include "app/registerwindows.h"
 
+#include "combat/widgets/prefightview.h"
 #include "heroes/widgets/creationview.h"
 #include "shell/widgets/mainview.h"
 #include "shell/widgets/pelmorianview.h"
@@ -14,6 +15,7 @@ void registerWindows(QtWindowManager& windows)
     windows.registerWindow(QStringLiteral("Pelmorian"), [](QtWindowManager& wm) { return new PelmorianView(wm); });
     windows.registerWindow(QStringLiteral("Main"), [](QtWindowManager& wm) { return new MainView(wm); });
     windows.registerWindow(QStringLiteral("CTmhero"), [](QtWindowManager& wm) { return new CTmheroView(wm); });
+    windows.registerWindow(QStringLiteral("Prefight"), [](QtWindowManager& wm) { return new PrefightView(wm); });
 }
 
 } // namespace pel

@@ -1,0 +1,372 @@
+#include "combat/prefightmodel.h"
+
+#include "datafiles/dataerror.h"
+#include "dice/kosci.h"
+#include "heroes/heroshow.h"
+#include "heroes/prefcfg.h"
+#include "shell/windowmanager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace pel {
+namespace {
+
+// The hero file counts kills of monster numbers 1 to 45, and the fight
+// raises the counter of the monster it was given.
+constexpr int kKillCounters = 45;
+
+const QString kFight = QStringLiteral("Fight");
+
+qint16 saturated(int value)
+{
+    return qint16(std::clamp(value, int(std::numeric_limits<qint16>::min()), int(std::numeric_limits<qint16>::max())));
+}
+
+// Average damage of one strike: the middle of one die made whole, a half
+// going to the even neighbour, times the dice, plus the bonus.
+int averageDamage(const DiceSpec& d)
+{
+    const long middle = std::lrint((int(d.Low) + int(d.High)) / 2.0);
+    return int(middle) * d.Count + d.Bonus;
+}
+
+} // namespace
+
+PrefightModel::PrefightModel(WindowManager& windows, std::unique_ptr<SoundPlayer> music)
+    : FormModel(QStringLiteral("Prefight")), windows_(windows), music_(std::move(music))
+{
+    layOut();
+}
+
+PrefightModel::~PrefightModel() = default;
+
+void PrefightModel::layOut()
+{
+    ctl(QStringLiteral("Label1")).text = QStringLiteral("Przygotuj się przed walką !");
+    ctl(QStringLiteral("Moname")).text = QString();
+    const QStringList heads{QStringLiteral("Szybkość"), QStringLiteral("Średnie Obrażenia"),
+                            QStringLiteral("Wytrzymałość"), QStringLiteral("Pancerz")};
+    for (int i = 0; i < 4; ++i) {
+        ctl(QStringLiteral("Label2"), i).text = heads[i];
+        ctl(QStringLiteral("Monstat"), i).text = QStringLiteral("0");
+    }
+    const QStringList rows{QStringLiteral("Wytrzymałość"), QStringLiteral("Pancerz"),   QStringLiteral("Moc"),
+                           QStringLiteral("Szybkość"),     QStringLiteral("Regeneracja"),
+                           QStringLiteral("Twoja Inicjatywa")};
+    for (int i = 0; i < 6; ++i)
+        ctl(QStringLiteral("label4"), i).text = rows[i];
+    for (int i = 0; i < 5; ++i)
+        ctl(QStringLiteral("stat"), i).text = QStringLiteral("0");
+    for (int i = 0; i < 2; ++i)
+        ctl(QStringLiteral("cur"), i).text = QStringLiteral("0");
+    Control& tabak = ctl(QStringLiteral("tabak"));
+    tabak.text = QStringLiteral("0");
+    tabak.visible = false;
+    ctl(QStringLiteral("Inic")).text = QStringLiteral("0");
+    ctl(QStringLiteral("Label3")).text = QStringLiteral("Możliwe do rzucenia czary:");
+    ctl(QStringLiteral("Czary"));
+    ctl(QStringLiteral("Koszt")).text = QStringLiteral("0");
+    ctl(QStringLiteral("KosztInfo"));
+    ctl(QStringLiteral("Rzuc")).text = QStringLiteral("Rzuć");
+    ctl(QStringLiteral("Przedmioty"));
+    ctl(QStringLiteral("Uzyj")).text = QStringLiteral("Użyj");
+    ctl(QStringLiteral("historia"));
+    ctl(QStringLiteral("Zakoncz")).text = QStringLiteral("Zakończ");
+}
+
+void PrefightModel::click(const QString& objectName)
+{
+    if (objectName == QLatin1String("Zakoncz"))
+        Zakoncz_Click();
+    else if (objectName == QLatin1String("Heroshow"))
+        Heroshow_Click();
+    else if (objectName == QLatin1String("Uzyj"))
+        Uzyj_Click();
+    else if (objectName == QLatin1String("Czary"))
+        Czary_Click();
+    else if (objectName == QLatin1String("Rzuc"))
+        Rzuc_Click();
+}
+
+void PrefightModel::Form_Load()
+{
+    Music1().play(QLatin1String(Music));
+    Kosci::Randomize();
+    // Any file that cannot be read leaves the window without a monster or a
+    // hero: the players are told which file, and "Zakończ" writes nothing.
+    try {
+        const PrefCfg cfg = PrefCfg::load();
+        HeroFile = cfg.HeroFile;
+        LowestMonster = cfg.LowestMonster;
+        HighestMonster = cfg.HighestMonster;
+        MonsterFile = cfg.MonsterFile;
+        const int number = Kosci::RollRange(LowestMonster, HighestMonster);
+        Hero = Player_Load(HeroFile);
+        LoadMonsters();
+        checkDrawnMonster(number);
+        MonsterIndex = qint16(number - 1);
+    } catch (const DataError& e) {
+        ctl(QStringLiteral("Zakoncz")).enabled = false;
+        setAlert(e.message());
+        return;
+    }
+    ready_ = true;
+    ShowMonster();
+    ShowHeroStats();
+    FillSpellList();
+    FillItemList();
+}
+
+void PrefightModel::LoadMonsters()
+{
+    MonsterCatalogue catalogue = pel::LoadMonsters(MonsterFile, MonsterCatalogue::PrefightCapacity);
+    MonsterCount = catalogue.MonsterCount;
+    Monsters = std::move(catalogue.Monsters);
+}
+
+void PrefightModel::checkDrawnMonster(int number) const
+{
+    const QString range = QStringLiteral("z zakresu %1–%2 (plik %3, wiersze 2 i 3)")
+                              .arg(LowestMonster)
+                              .arg(HighestMonster)
+                              .arg(QLatin1String(PrefCfg::FileName));
+    if (number < 1)
+        throw DataError(QStringLiteral("Plik %1, wiersz 2: wylosowano potwora nr %2 %3, a numery potworów zaczynają "
+                                       "się od 1.")
+                            .arg(QLatin1String(PrefCfg::FileName))
+                            .arg(number)
+                            .arg(range));
+    if (number > MonsterCount)
+        throw DataError(QStringLiteral("Plik %1, wiersz 1: katalog ma %2 potworów, a wylosowano potwora nr %3 %4.")
+                            .arg(MonsterFile)
+                            .arg(MonsterCount)
+                            .arg(number)
+                            .arg(range));
+    if (number > kKillCounters)
+        throw DataError(QStringLiteral("Plik %1, wiersz 3: wylosowano potwora nr %2 %3, a plik bohatera liczy "
+                                       "zabite potwory tylko do nr %4.")
+                            .arg(QLatin1String(PrefCfg::FileName))
+                            .arg(number)
+                            .arg(range)
+                            .arg(kKillCounters));
+}
+
+void PrefightModel::ShowMonster()
+{
+    const MonsterRecord& m = Monsters[MonsterIndex];
+    ctl(QStringLiteral("Monstat"), 0).text = QString::number(m.Speed);
+    ctl(QStringLiteral("Monstat"), 1).text = QString::number(averageDamage(m.Damage));
+    ctl(QStringLiteral("Monstat"), 2).text = QString::number(m.Endurance);
+    ctl(QStringLiteral("Monstat"), 3).text = QString::number(m.Armour);
+    ctl(QStringLiteral("Moname")).text = m.Name;
+    // The view loads the picture and says so when it cannot; with no file
+    // named the box shows nothing at all.
+    Control& picture = ctl(QStringLiteral("Potwór"));
+    picture.picture = m.Picture;
+    picture.visible = !m.Picture.isEmpty();
+}
+
+void PrefightModel::ShowHeroStats()
+{
+    for (int i = 0; i < 5; ++i)
+        ctl(QStringLiteral("stat"), i).text = QString::number(Hero.StatValue[i]);
+    ctl(QStringLiteral("cur"), 0).text = QString::number(Hero.CurEndurance);
+    ctl(QStringLiteral("cur"), 1).text = QString::number(Hero.CurMagic);
+    Initiative = Hero.StatValue[3];
+    showInitiative();
+}
+
+void PrefightModel::FillSpellList()
+{
+    Control& spells = ctl(QStringLiteral("Czary"));
+    spells.items.clear();
+    spells.currentRow = -1;
+    if (Hero.SpellBought[0])
+        spells.items << QStringLiteral("Leczenie");
+    if (Hero.SpellBought[9])
+        spells.items << QStringLiteral("Autostart");
+    if (Hero.Items[2] > 0)
+        spells.items << QStringLiteral("Czar Leczniczy");
+}
+
+void PrefightModel::FillItemList()
+{
+    Control& items = ctl(QStringLiteral("Przedmioty"));
+    items.items.clear();
+    items.currentRow = -1;
+    if (Hero.Items[0] > 0)
+        items.items << QStringLiteral("Zatruta Ryba");
+    // The unnamed initiative item works by itself, once, whatever the count.
+    if (Hero.Items[1] > 0) {
+        raiseInitiative(10000);
+        Hero.Items[1] = 0;
+    }
+    const std::pair<int, QString> rest[] = {
+        {3, QStringLiteral("Rabarbar de'Cur")},    {4, QStringLiteral("Tabaka")},
+        {5, QStringLiteral("Krzepiący Baton")},    {6, QStringLiteral("Lampa Tor Bemliego")},
+        {7, QStringLiteral("Nieśmiertelność")},
+    };
+    for (const auto& [counter, name] : rest) {
+        if (Hero.Items[counter] > 0)
+            items.items << name;
+    }
+}
+
+void PrefightModel::Zakoncz_Click()
+{
+    if (!ready_)
+        return;
+    try {
+        Player_Save(HeroFile, Hero);
+        StartFight();
+    } catch (const DataError& e) {
+        setAlert(e.message());
+        return;
+    }
+    windows_.hide(name());
+    if (windows_.isLoaded(kFight))
+        windows_.unload(kFight);
+    windows_.show(kFight);
+    windows_.unload(name());
+}
+
+void PrefightModel::StartFight()
+{
+    pel::StartFight(Initiative, HeroFile, TabakaBonus, ImmortalRounds, Monsters[MonsterIndex], MonsterIndex);
+}
+
+void PrefightModel::Heroshow_Click() { openHeroSheet(windows_); }
+
+// Items and spells.
+
+QString PrefightModel::pickedText(const QString& list) const
+{
+    const Control& c = at(list);
+    return c.currentRow >= 0 && c.currentRow < c.items.size() ? c.items[c.currentRow] : QString();
+}
+
+void PrefightModel::log(const QString& entry) { ctl(QStringLiteral("historia")).text += entry; }
+
+void PrefightModel::showInitiative() { ctl(QStringLiteral("Inic")).text = QString::number(Initiative); }
+
+// Four raises of 10000 in one preparation would pass the 16-bit limit; the
+// hero then simply has the highest initiative there is.
+void PrefightModel::raiseInitiative(int by)
+{
+    Initiative = saturated(Initiative + by);
+    showInitiative();
+}
+
+namespace {
+
+// The number of a log entry: the amount rolled, one blank before its digits.
+QString rolled(int amount) { return (amount >= 0 ? QStringLiteral(" ") : QString()) + QString::number(amount); }
+
+} // namespace
+
+void PrefightModel::Uzyj_Click()
+{
+    if (!ready_)
+        return;
+    const QString item = pickedText(QStringLiteral("Przedmioty"));
+    int counter = -1;
+    QString entry;
+    if (item == QLatin1String("Zatruta Ryba")) {
+        counter = 0;
+        const int roll = Kosci::RollDice(1, 6, 2);
+        MonsterRecord& m = Monsters[MonsterIndex];
+        m.Endurance = saturated(m.Endurance - roll);
+        ctl(QStringLiteral("Monstat"), 2).text = QString::number(m.Endurance);
+        entry = QStringLiteral("Podłożyłem zatrutą rybę(") + rolled(roll) + QStringLiteral(") ");
+    } else if (item == QLatin1String("Rabarbar de'Cur")) {
+        counter = 3;
+        Hero.CurEndurance = Hero.StatValue[0];
+        ctl(QStringLiteral("cur"), 0).text = QString::number(Hero.CurEndurance);
+        entry = QStringLiteral("Spożyłem Rabarbar de'Cur");
+    } else if (item == QLatin1String("Tabaka")) {
+        counter = 4;
+        const int roll = Kosci::RollDice(1, 6, 2);
+        TabakaBonus = saturated(TabakaBonus + roll);
+        Control& tabak = ctl(QStringLiteral("tabak"));
+        tabak.visible = true;
+        tabak.text = QString::number(int(Hero.StatValue[1]) + TabakaBonus);
+        entry = QStringLiteral("Spożyłem Tabakę(") + rolled(roll) + QStringLiteral(") ");
+    } else if (item == QStringLiteral("Krzepiący Baton")) {
+        counter = 5;
+        raiseInitiative(10000);
+        entry = QStringLiteral("Spożyłem Krzepiący Baton");
+    } else if (item == QLatin1String("Lampa Tor Bemliego")) {
+        counter = 6;
+        entry = QStringLiteral("Wykorzystałem Lampę Tor Bemliego");
+    } else if (item == QStringLiteral("Nieśmiertelność")) {
+        counter = 7;
+        const int roll = Kosci::RollRange(1, 6);
+        ImmortalRounds = saturated(ImmortalRounds + roll);
+        entry = QStringLiteral("Stałem się nieśmiertelny (rund:") + rolled(roll) + QStringLiteral(")");
+    }
+    if (counter < 0)
+        return;
+    // The list holds only items the hero has, so a counter never goes below 0.
+    --Hero.Items[counter];
+    if (Hero.Items[counter] <= 0)
+        FillItemList();
+    log(entry);
+}
+
+namespace {
+
+struct Spell {
+    const char16_t* name;
+    qint16 cost;
+};
+
+// In the order a cast compares them.
+constexpr Spell kSpells[] = {{u"Czar Leczniczy", 2}, {u"Leczenie", 1}, {u"Autostart", 3}};
+
+} // namespace
+
+void PrefightModel::Czary_Click()
+{
+    Control& cost = ctl(QStringLiteral("Koszt"));
+    cost.text = QStringLiteral("0");
+    const QString picked = pickedText(QStringLiteral("Czary"));
+    for (const Spell& s : kSpells) {
+        if (picked == QStringView(s.name))
+            cost.text = QString::number(s.cost);
+    }
+}
+
+void PrefightModel::Rzuc_Click()
+{
+    if (!ready_)
+        return;
+    const QString picked = pickedText(QStringLiteral("Czary"));
+    const Spell* spell = nullptr;
+    for (const Spell& s : kSpells) {
+        if (picked == QStringView(s.name)) {
+            spell = &s;
+            break;
+        }
+    }
+    if (!spell || Hero.CurMagic < spell->cost)
+        return;
+    Hero.CurMagic = qint16(Hero.CurMagic - spell->cost);
+    const QStringView name(spell->name);
+    int roll = 0;
+    if (name == u"Czar Leczniczy")
+        roll = saturated(Kosci::RollDice(1, 6, 2) + 2 * (int(Hero.Items[2]) - 1));
+    else
+        roll = Kosci::RollRange(1, 6);
+    if (name == u"Autostart") {
+        raiseInitiative(roll);
+    } else {
+        Hero.CurEndurance = saturated(std::min(int(Hero.CurEndurance) + roll, int(Hero.StatValue[0])));
+        ctl(QStringLiteral("cur"), 0).text = QString::number(Hero.CurEndurance);
+    }
+    ctl(QStringLiteral("cur"), 1).text = QString::number(Hero.CurMagic);
+    log(QStringLiteral("Rzuciłem ") + name.toString() + QStringLiteral("(") + rolled(roll) + QStringLiteral(") "));
+}
+
+} // namespace pel

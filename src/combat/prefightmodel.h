@@ -1,0 +1,81 @@
+#pragma once
+
+#include "combat/monsters.h"
+#include "combat/soundplayer.h"
+#include "heroes/herorecord.h"
+#include "shell/formmodel.h"
+
+#include <QVector>
+
+#include <memory>
+
+namespace pel {
+
+class WindowManager;
+
+// "Przygotowanie przed walką!": the monster of the coming fight is drawn
+// from the destination's range, and the hero may use items and cast the
+// spells that work outside a fight. Nothing reaches a file before "Zakończ",
+// which writes the hero file and fight.cfg and opens the fight.
+class PrefightModel final : public FormModel {
+public:
+    static constexpr auto Music = "guit\\hard2.wav";
+
+    PrefightModel(WindowManager& windows, std::unique_ptr<SoundPlayer> music);
+    ~PrefightModel() override;
+
+    void Form_Load() override;
+    void click(const QString& objectName) override;
+
+    void Zakoncz_Click();
+    void Heroshow_Click();
+    void Uzyj_Click();
+    void Czary_Click();
+    void Rzuc_Click();
+
+    SoundPlayer& Music1() { return *music_; }
+
+    // From pref.cfg.
+    QString HeroFile;
+    qint16 LowestMonster = 0;
+    qint16 HighestMonster = 0;
+    QString MonsterFile;
+
+    // The drawn monster: entry MonsterIndex of Monsters. Its Endurance is
+    // the one "Zatruta Ryba" lowers; the catalogue file stays as it is.
+    qint16 MonsterIndex = 0;
+    qint16 MonsterCount = 0;
+    QVector<MonsterRecord> Monsters;
+
+    HeroRecord Hero;
+    qint16 Initiative = 0;
+    qint16 TabakaBonus = 0;
+    qint16 ImmortalRounds = 0;
+
+private:
+    void layOut();
+    void LoadMonsters();
+    // The drawn number must name a record the catalogue holds and a kill
+    // counter the hero file has; throws DataError otherwise.
+    void checkDrawnMonster(int number) const;
+
+    void ShowMonster();
+    void ShowHeroStats();
+    void FillSpellList();
+    void FillItemList();
+    void StartFight();
+
+    // The picked entry of a drop-down list, empty when none is picked.
+    QString pickedText(const QString& list) const;
+    void log(const QString& entry);
+    void showInitiative();
+    void raiseInitiative(int by);
+
+    WindowManager& windows_;
+    std::unique_ptr<SoundPlayer> music_;
+    // False until the load has read every file: without a hero and a monster
+    // there is nothing "Zakończ" could write.
+    bool ready_ = false;
+};
+
+} // namespace pel

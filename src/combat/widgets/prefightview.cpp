@@ -1,0 +1,219 @@
+#include "combat/widgets/prefightview.h"
+
+#include "combat/prefightmodel.h"
+#include "combat/widgets/prefightart.h"
+#include "combat/widgets/qtsoundplayer.h"
+#include "shell/widgets/controls.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace pel {
+namespace {
+
+constexpr int kWidth = 726, kHeight = 596;
+
+const QColor kBackground(0x40, 0x40, 0x40);
+const QColor kGreen(0x00, 0xC0, 0x00);
+const QColor kBrown(0x80, 0x40, 0x00);
+const QColor kGrey(0x80, 0x80, 0x80);
+
+QString item(const char* array, int index) { return FormModel::itemName(QLatin1String(array), index); }
+
+QFont sansFont(qreal points, bool bold = false, bool italic = false)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void setColours(QWidget* widget, const QColor& text, const QColor& back)
+{
+    QPalette pal = widget->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(role, text);
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Base, back);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+// A command button whose face is a picture. A caption, when the model gives
+// one, is written over the face.
+class FaceButton final : public QAbstractButton {
+public:
+    FaceButton(QWidget* parent, const QString& name, const QRect& geometry, QPixmap face)
+        : QAbstractButton(parent), face_(std::move(face))
+    {
+        setObjectName(name);
+        setGeometry(geometry);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    QSize sizeHint() const override { return face_.size(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+        if (!isEnabled())
+            p.setOpacity(0.55);
+        p.drawPixmap(shift, face_);
+        if (isDown())
+            p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0, 0, 0, 40));
+        if (!text().isEmpty()) {
+            p.setFont(font());
+            p.setPen(palette().color(QPalette::ButtonText));
+            p.drawText(rect().translated(shift), Qt::AlignCenter, text());
+        }
+        if (hasFocus()) {
+            p.setOpacity(1);
+            p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(4, 4, -5, -5));
+        }
+    }
+
+private:
+    QPixmap face_;
+};
+
+QGroupBox* greyFrame(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(geometry);
+    setColours(frame, Qt::black, kGrey);
+    return frame;
+}
+
+QComboBox* dropDown(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setGeometry(geometry);
+    combo->setEditable(false);
+    return combo;
+}
+
+// The title is laid out for a narrower face than the free one that stands in
+// for it; narrow the letters rather than lose the ends of the line.
+void fitTitle(QLabel* title)
+{
+    QFont font = title->font();
+    const int room = title->width() - 8;
+    const int need = QFontMetrics(font).horizontalAdvance(title->text());
+    if (need > room) {
+        font.setStretch(qMax(50, room * 100 / need));
+        title->setFont(font);
+    }
+}
+
+} // namespace
+
+PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
+    : FormView(std::make_unique<PrefightModel>(windows, std::make_unique<QtSoundPlayer>()), parent)
+{
+    setWindowTitle(QStringLiteral("Przygotowanie przed walką!"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kWidth, kHeight);
+    setFont(sansFont(8.25));
+    setColours(this, Qt::black, kBackground);
+
+    auto* book = new QLabel(this);
+    book->setObjectName(QStringLiteral("book"));
+    book->setPixmap(openBookPicture());
+    book->setGeometry(0, 0, 726, 530);
+
+    QFont titleFont(QStringLiteral("Lucida Sans Unicode"));
+    titleFont.setPointSizeF(35.25);
+    titleFont.setBold(true);
+    QLabel* title = makeLabel(this, QStringLiteral("Label1"), QRect(0, 0, kWidth, 56), titleFont, Qt::AlignCenter);
+    title->setText(model().at(QStringLiteral("Label1")).text);
+    setColours(title, kGreen, kBackground);
+    fitTitle(title);
+
+    new FaceButton(this, QStringLiteral("Heroshow"), QRect(613, 66, 103, 30),
+                   plaqueFace(QSize(103, 30), QColor(0x5A, 0x2C, 0x12), QStringLiteral("Bohater")));
+
+    // The hero: statistics, spells and items down the left page.
+    QGroupBox* stats = greyFrame(this, QStringLiteral("Statystyki"), QStringLiteral("Statystyki"),
+                                 QRect(24, 74, 194, 184));
+    for (int i = 0; i < 5; ++i) {
+        const int y = 22 + i * 24;
+        makeLabel(stats, item("label4", i), QRect(8, y, 88, 20), font());
+        makeLabel(stats, item("stat", i), QRect(98, y, 38, 20), font(), Qt::AlignCenter);
+    }
+    QLabel* endurance = makeLabel(stats, item("cur", 0), QRect(142, 22, 44, 20), font(), Qt::AlignCenter);
+    setColours(endurance, Qt::black, QColor(0xC0, 0xFF, 0xC0));
+    makeLabel(stats, QStringLiteral("tabak"), QRect(142, 46, 44, 20), font(), Qt::AlignCenter);
+    QLabel* magic = makeLabel(stats, item("cur", 1), QRect(142, 70, 44, 20), font(), Qt::AlignCenter);
+    setColours(magic, Qt::black, QColor(0xC0, 0xC0, 0xFF));
+    makeLabel(stats, item("label4", 5), QRect(8, 142, 178, 16), font(), Qt::AlignCenter);
+    QFont bold = font();
+    bold.setBold(true);
+    makeLabel(stats, QStringLiteral("Inic"), QRect(8, 158, 178, 20), bold, Qt::AlignCenter);
+
+    QGroupBox* spells = greyFrame(this, QStringLiteral("Frame1"), QStringLiteral("Czary"), QRect(24, 264, 194, 106));
+    makeLabel(spells, QStringLiteral("Label3"), QRect(8, 18, 178, 16), font());
+    dropDown(spells, QStringLiteral("Czary"), QRect(8, 36, 178, 24));
+    auto* cost = new QLineEdit(spells);
+    cost->setObjectName(QStringLiteral("Koszt"));
+    cost->setGeometry(8, 70, 34, 24);
+    cost->setReadOnly(true);
+    cost->setAlignment(Qt::AlignCenter);
+    makeLabel(spells, QStringLiteral("KosztInfo"), QRect(46, 70, 54, 24), font());
+    makeButton(spells, QStringLiteral("Rzuc"), QRect(106, 68, 80, 28), font());
+
+    QGroupBox* items = greyFrame(this, QStringLiteral("Frame2"), QStringLiteral("Przedmioty"), QRect(24, 376, 194, 84));
+    dropDown(items, QStringLiteral("Przedmioty"), QRect(8, 20, 178, 24));
+    makeButton(items, QStringLiteral("Uzyj"), QRect(106, 50, 80, 28), font());
+
+    // The monster: its values on the left page, its name and picture on the right.
+    for (int i = 0; i < 4; ++i) {
+        const int y = 108 + i * 48;
+        QLabel* head = makeLabel(this, item("Label2", i), QRect(230, y, 126, 18), sansFont(8.25, false, true));
+        setColours(head, kBrown, Qt::white);
+        QLabel* value = makeLabel(this, item("Monstat", i), QRect(230, y + 18, 126, 24), sansFont(9.75, true),
+                                  Qt::AlignCenter);
+        setColours(value, kBrown, Qt::white);
+    }
+    QLabel* name = makeLabel(this, QStringLiteral("Moname"), QRect(370, 72, 240, 30), sansFont(12, false, true),
+                             Qt::AlignCenter);
+    setColours(name, kBrown, Qt::white);
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Potwór"));
+    picture->setGeometry(370, 108, 240, 240);
+    picture->setPixmap(monsterPlaceholder());
+    picture->setAlignment(Qt::AlignCenter);
+
+    // The log, narrow and full height under the hero-sheet button.
+    QGroupBox* notes = greyFrame(this, QStringLiteral("Frame3"), QStringLiteral("Zapiski"), QRect(613, 102, 103, 404));
+    auto* log = new QPlainTextEdit(notes);
+    log->setObjectName(QStringLiteral("historia"));
+    log->setGeometry(5, 20, 93, 378);
+    log->setReadOnly(true);
+    log->setFont(sansFont(8.25, false, true));
+    log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setColours(log, QColor(0xFF, 0xFF, 0x00), kGrey);
+
+    auto* end = new FaceButton(this, QStringLiteral("Zakoncz"), QRect(303, 542, 120, 40),
+                               plaqueFace(QSize(120, 40), kBrown));
+    end->setFont(sansFont(12, true));
+    QPalette endText = end->palette();
+    endText.setColor(QPalette::ButtonText, QColor(0xFF, 0xEE, 0xC8));
+    end->setPalette(endText);
+
+    centreOnScreen();
+    finishLayout();
+}
+
+} // namespace pel
