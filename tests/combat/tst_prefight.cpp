@@ -125,6 +125,7 @@ private slots:
     void drawnMonster();
     void averageDamage_data();
     void averageDamage();
+    void noPicture();
     void lists_data();
     void lists();
     void items_data();
@@ -258,6 +259,22 @@ void TestPrefight::averageDamage()
     Window w;
     w.m.Form_Load();
     QCOMPARE(w.m.at(u"Monstat"_s, 1).text, shown);
+}
+
+// A monster without a picture file leaves the picture box empty rather
+// than showing the placeholder as if it were the monster.
+void TestPrefight::noPicture()
+{
+    WorkingDir wd;
+    Scene s;
+    s.monsters[0].Picture.clear();
+    s.write(wd);
+    ScriptedRandom dice({0.0f});
+    ScopedGenerator g(dice);
+    Window w;
+    w.m.Form_Load();
+    QCOMPARE(w.m.alert(), QString());
+    QVERIFY(!w.m.at(u"Potwór"_s).visible);
 }
 
 void TestPrefight::lists_data()

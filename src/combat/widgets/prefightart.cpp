@@ -160,15 +160,15 @@ QPixmap openBookPicture()
     p.drawLine(QPointF(kSpine, kTop + 8), QPointF(kSpine, kBottom + 6));
 
     paintFlourish(p, QPointF(34, kBottom - 12), 1, -1);
-    paintFlourish(p, QPointF(692, kBottom - 12), -1, -1);
     paintCrossedSwords(p, QPointF(490, 430));
 
-    // A red ribbon marks the page, hanging out below the book.
-    QPainterPath ribbon(QPointF(kSpine + 3, kTop + 12));
-    ribbon.cubicTo(QPointF(kSpine + 10, 200), QPointF(kSpine - 4, 380), QPointF(kSpine + 6, kBottom + 18));
-    ribbon.lineTo(kSpine + 1, kBottom + 13);
-    ribbon.lineTo(kSpine - 4, kBottom + 19);
-    ribbon.cubicTo(QPointF(kSpine - 12, 380), QPointF(kSpine + 2, 200), QPointF(kSpine - 5, kTop + 12));
+    // A red ribbon marks the page: it leaves the fold at the top and hangs
+    // out over the lower edge of the left page.
+    QPainterPath ribbon(QPointF(kSpine + 1, kTop + 10));
+    ribbon.cubicTo(QPointF(kSpine + 2, 220), QPointF(kSpine - 4, 400), QPointF(kSpine - 22, kBottom + 18));
+    ribbon.lineTo(kSpine - 25, kBottom + 13);
+    ribbon.lineTo(kSpine - 28, kBottom + 19);
+    ribbon.cubicTo(QPointF(kSpine - 10, 400), QPointF(kSpine - 4, 220), QPointF(kSpine - 4, kTop + 10));
     ribbon.closeSubpath();
     p.setPen(QPen(QColor(0x50, 0x08, 0x08), 0.8));
     p.setBrush(QColor(0x9E, 0x14, 0x14));
