@@ -102,6 +102,18 @@ public:
     bool HeroSurvived = true;
 
 private:
+    // The design state of every control, before the load handler runs.
+    void layOut();
+    // The text a combo box shows: its picked entry, or empty without a pick.
+    QString shownText(const QString& list) const;
+    // The damage read-out of the picked weapon for WeaponKind "w" or "s".
+    QString weaponDamageText() const;
+    // Selects the last entry reading exactly `text`, as a player's pick would.
+    void pickByText(const QString& list, const QString& text);
+    // Broken data at load leaves nothing to fight: only the close box and
+    // the hero sheet stay usable.
+    void refuseFight(const QString& message);
+
     WindowManager& windows_;
     std::unique_ptr<SoundPlayer> sound_;
 };

@@ -1,11 +1,103 @@
 #include "combat/fightmodel.h"
 
+#include "combat/fightnumbers.h"
+#include "datafiles/dataerror.h"
+
+#include <cmath>
+
 namespace pel {
 
-// TODO(fight turns): the turn cycle and the monsters' blows.
-void FightModel::NastTura_Click() {}
-void FightModel::MonstersAttack() {}
-void FightModel::CloseDMG_Click() {}
-void FightModel::CloseZad_Click() {}
+void FightModel::NastTura_Click()
+{
+    if (MonHP[0] <= 0 || TargetIndex < 0) {
+        EndFight();
+        return;
+    }
+
+    // The armour spell wears off before the blows, so a bonus of N turns
+    // covers N - 1 strike phases.
+    if (ArmourBonusTurns > 0) {
+        --ArmourBonusTurns;
+        if (ArmourBonusTurns == 0)
+            ArmourBonus = 0;
+    }
+    BerserkerBlow = true;
+    ctl(QStringLiteral("FZad")).visible = false;
+    ctl(QStringLiteral("FDamage")).visible = false;
+    ctl(QStringLiteral("Uwaga")).visible = false;
+
+    MonstersAttack();
+
+    for (const char* button : {"Atak", "Rzuc", "Uzyj"})
+        ctl(QLatin1String(button)).enabled = true;
+    if (Hero.CurEndurance <= 0) {
+        ctl(QStringLiteral("OpisDMG")).text = QStringLiteral("Śmierć!");
+        for (const char* button : {"Rzuc", "Atak", "Uzyj"})
+            ctl(QLatin1String(button)).enabled = false;
+    }
+
+    if (Hero.HeroClass == QLatin1String("Czarownik")) {
+        // nearbyint rounds halves to the even neighbour.
+        const qint64 gain = qint64(std::nearbyint(Hero.StatValue[4] / 3.5));
+        Hero.CurMagic = saturate16(Hero.CurMagic + gain);
+        if (Hero.CurMagic > Hero.StatValue[2])
+            Hero.CurMagic = Hero.StatValue[2];
+    }
+
+    CanCast = true;
+    CanShoot = true;
+    CanStrike = true;
+    if (shownText(QStringLiteral("Bron")).isEmpty()) {
+        WeaponKind.clear();
+        WeaponIndex = 0;
+    }
+    RefreshStats();
+}
+
+void FightModel::MonstersAttack()
+{
+    QString& amounts = ctl(QStringLiteral("IleDMG")).text;
+    amounts.clear();
+    const int last = TargetIndex;
+    for (int i = 0; i <= last; ++i) {
+        const qint16 damage = saturate16(qint64(Kosci::RollDice(Monster.Damage.Low, Monster.Damage.High,
+                                                                Monster.Damage.Count))
+                                         + Monster.Damage.Bonus - Hero.StatValue[1] - TabakaBonus - ArmourBonus);
+        if (damage <= 0)
+            continue;
+        if (LuckCharges > 0) {
+            --LuckCharges;
+            continue;
+        }
+        ctl(QStringLiteral("FDamage")).visible = true;
+        amounts += QString::number(damage) + QLatin1Char(' ');
+        // A dead hero keeps taking blows; the value stops at the 16-bit floor.
+        Hero.CurEndurance = saturate16(qint64(Hero.CurEndurance) - damage);
+        if (Hero.CurEndurance <= 0) {
+            for (const char* button : {"Atak", "Rzuc", "Uzyj"})
+                ctl(QLatin1String(button)).enabled = false;
+            ctl(QStringLiteral("OpisDMG")).text = QStringLiteral("Śmierć!");
+        }
+    }
+}
+
+void FightModel::CloseDMG_Click()
+{
+    ctl(QStringLiteral("FDamage")).visible = false;
+    if (Hero.CurEndurance > 0)
+        return;
+    try {
+        Player_Save();
+    } catch (const DataError& e) {
+        // Without the saved hero the lost fight cannot be settled; the pop-up
+        // comes back at the next turn and the close can be tried again.
+        setAlert(e.message());
+        return;
+    }
+    HeroSurvived = false;
+    EndFight();
+}
+
+void FightModel::CloseZad_Click() { ctl(QStringLiteral("FZad")).visible = false; }
 
 } // namespace pel
