@@ -50,6 +50,7 @@ void FightModel::EndFight()
     // Kept so that a failed write leaves the fight as it was and a second
     // try does not take a second life or pay twice.
     const HeroRecord before = Hero;
+    bool turnOrderWritten = false;
     try {
         if (!HeroSurvived)
             Hero.Lives = saturate16(qint64(Hero.Lives) - 1);
@@ -62,10 +63,11 @@ void FightModel::EndFight()
                 return;
             }
             GraCfg{qint16(count - 1), names.mid(1)}.save();
+            turnOrderWritten = true;
             SklepCfg{names[1], newShopMode()}.save();
         } else {
             if (HeroSurvived) {
-                if (Monster.Name == QLatin1String(kFinalMonster)) {
+                if (Monster.Name == QString::fromUtf8(kFinalMonster)) {
                     windows_.quit();
                     return;
                 }
@@ -98,11 +100,16 @@ void FightModel::EndFight()
             Player_Save();
             // The hero who fought goes to the end of the turn order.
             GraCfg{qint16(count), names.mid(1) << names[0]}.save();
+            turnOrderWritten = true;
             SklepCfg{count > 1 ? names[1] : names[0], newShopMode()}.save();
         }
     } catch (const DataError& e) {
         Hero = before;
         setAlert(e.message());
+        // Until gra.cfg is rewritten another try repeats the same writes; after
+        // it, a second try would pass the turn on twice.
+        if (turnOrderWritten)
+            ctl(QStringLiteral("NastTura")).enabled = false;
         return;
     }
 
