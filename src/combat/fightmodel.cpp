@@ -296,7 +296,11 @@ void FightModel::RefreshStats()
         ctl(QStringLiteral("Mstat"), 1).text = QString::number(MonArm[TargetIndex]);
         ctl(QStringLiteral("Mstat"), 2).text = QString::number(Monster.Speed);
         ctl(QStringLiteral("Mstat"), 3).text = Kosci::DiceText(Monster.Damage);
-        ctl(QStringLiteral("Potwór")).picture = Monster.Picture;
+        // The view loads the file; with none named the box shows nothing
+        // rather than the layout's placeholder.
+        Control& picture = ctl(QStringLiteral("Potwór"));
+        picture.picture = Monster.Picture;
+        picture.visible = !Monster.Picture.isEmpty();
     }
 }
 

@@ -88,6 +88,7 @@ void TestFightSetup::loadShowsTheFight()
     QCOMPARE(s.text(u"Mstat"_s, 2), u"7"_s);
     QCOMPARE(s.text(u"Mstat"_s, 3), u" 1k 6"_s);
     QCOMPARE(s->at(u"Potwór"_s).picture, u"potwory\\gnom.bmp"_s);
+    QVERIFY(s->at(u"Potwór"_s).visible);
 
     QCOMPARE(s->at(u"Bron"_s).items, QStringList({u"Nóż"_s, u"Łuk"_s}));
     QCOMPARE(row(*s, u"Bron"_s), 1);
@@ -368,6 +369,12 @@ void TestFightSetup::readoutsAfterTheLastKill()
     QCOMPARE(s.text(u"Mstat"_s, 0), u"4"_s);
     QCOMPARE(s.text(u"Mstat"_s, 1), u"2"_s);
     QVERIFY(s->at(u"Potwór"_s).picture.isEmpty());
+
+    // A monster without a picture file shows none.
+    s->TargetIndex = 0;
+    s->Monster.Picture.clear();
+    s->RefreshStats();
+    QVERIFY(!s->at(u"Potwór"_s).visible);
 
     // A shown armour past 16 bits stops at the limit.
     s->Hero.StatValue[1] = 32000;
