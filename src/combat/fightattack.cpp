@@ -24,7 +24,7 @@ void trainSkill(qint16& percent, int dieFaces, int threshold)
 {
     const int r = Kosci::RollRange(1, dieFaces);
     if (r > percent || r > threshold)
-        percent = sat16(percent + 2);
+        percent = saturate16(percent + 2);
 }
 
 } // namespace
@@ -56,7 +56,7 @@ void FightModel::Atak_Click()
         AttackDamage = roundSat16(damage);
 
         if (Hero.HeroClass == QString::fromUtf8("Wiedźmin"))
-            AttackDamage = sat16(AttackDamage + roundSat16(Hero.StatValue[3] / 3.4));
+            AttackDamage = saturate16(AttackDamage + roundSat16(Hero.StatValue[3] / 3.4));
 
         trainSkill(Hero.PercentWW[i], 120, 75);
         SFX().play(weaponAt(WeaponsWW, i).SoundFile);
@@ -80,10 +80,10 @@ void FightModel::Atak_Click()
             SFX().play(weaponAt(WeaponsSS, i).SoundFile);
             trainSkill(Hero.PercentSS[i], 140, 85);
 
-            AttackDamage = sat16(Kosci::RollDice(WeaponDice.Low, WeaponDice.High, WeaponDice.Count)
+            AttackDamage = saturate16(Kosci::RollDice(WeaponDice.Low, WeaponDice.High, WeaponDice.Count)
                                  + WeaponDice.Bonus);
             if (AmmoLoaded)
-                AttackDamage = sat16(AttackDamage + Kosci::RollRange(1, 6));
+                AttackDamage = saturate16(AttackDamage + Kosci::RollRange(1, 6));
 
             // "Zasysacz" eats into the armour before this very shot lands.
             if (Hero.SpecialBought[2] && TargetIndex >= 0) {
@@ -101,10 +101,10 @@ void FightModel::Atak_Click()
                 ReloadNeeded = true;
         }
 
-        if (shown(at(QStringLiteral("Bron"))) == QLatin1String("UltiGun") && Kosci::RollRange(1, 10) == 1) {
+        if (shownText(QStringLiteral("Bron")) == QLatin1String("UltiGun") && Kosci::RollRange(1, 10) == 1) {
             ctl(QStringLiteral("Uwaga")).text = QString::fromUtf8("Straciłeś 1 od Maxa Wytrzymałości");
             ctl(QStringLiteral("Uwaga")).visible = true;
-            Hero.StatValue[0] = sat16(Hero.StatValue[0] - 1);
+            Hero.StatValue[0] = saturate16(Hero.StatValue[0] - 1);
             if (Hero.CurEndurance > Hero.StatValue[0])
                 Hero.CurEndurance = Hero.StatValue[0];
             ctl(QStringLiteral("Pstat"), 0).text = plain(Hero.CurEndurance);
@@ -118,26 +118,26 @@ void FightModel::ApplyDamage(qint16 damage)
 {
     if (TargetIndex < 0 || TargetIndex >= MaxGroup)
         return; // no monster left to take it
-    const qint16 net = sat16(int(damage) - MonArm[TargetIndex]);
+    const qint16 net = saturate16(int(damage) - MonArm[TargetIndex]);
     if (net <= 0)
         return;
 
     ctl(QStringLiteral("FZad")).visible = true;
     ctl(QStringLiteral("IleZad")).text += withSign(net) + QLatin1Char(' ');
-    MonHP[TargetIndex] = sat16(MonHP[TargetIndex] - net);
+    MonHP[TargetIndex] = saturate16(MonHP[TargetIndex] - net);
 
     if (WeaponKind != kRanged)
         return;
     const WeaponRecord& weapon = weaponAt(WeaponsSS, WeaponIndex);
     if (weapon.Special2 == 2) {
         for (int m = 0; m < TargetIndex; ++m)
-            MonHP[m] = sat16(MonHP[m] - net);
+            MonHP[m] = saturate16(MonHP[m] - net);
     }
     // Overkill runs on to the next monster down, alive or already felled by
     // the hit on the group; the chain ends at monster 0.
     if (MonHP[TargetIndex] < 0 && weapon.Special1 == 1 && TargetIndex > 0) {
         ctl(QStringLiteral("OpisZad")).text = QStringLiteral("Zabity - przenoszenie");
-        const qint16 overkill = sat16(-int(MonHP[TargetIndex]));
+        const qint16 overkill = saturate16(-int(MonHP[TargetIndex]));
         --TargetIndex;
         ApplyDamage(overkill);
     }

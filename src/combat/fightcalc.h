@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/fightnumbers.h"
 #include "heroes/weapons.h"
 #include "shell/formmodel.h"
 
@@ -18,11 +19,6 @@ namespace pel::fightcalc {
 inline constexpr int kMin16 = std::numeric_limits<qint16>::min();
 inline constexpr int kMax16 = std::numeric_limits<qint16>::max();
 
-inline qint16 sat16(long long v)
-{
-    return qint16(v < kMin16 ? kMin16 : v > kMax16 ? kMax16 : v);
-}
-
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4),
 // held within 16 bits.
 inline qint16 roundSat16(double v)
@@ -40,13 +36,6 @@ inline QString plain(long long n) { return QString::number(n); }
 inline QString withSign(long long n)
 {
     return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n);
-}
-
-// What a combo box shows: its picked entry, or nothing.
-inline QString shown(const Control& combo)
-{
-    return combo.currentRow >= 0 && combo.currentRow < combo.items.size() ? combo.items[combo.currentRow]
-                                                                          : QString();
 }
 
 // A catalogue record by index; a hole in a short list reads as an empty

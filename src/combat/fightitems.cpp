@@ -17,14 +17,14 @@ void grenadeHits(FightModel& f, int roll)
         roll += kMozdzierzBonus;
     const int last = f.TargetIndex;
     if (last >= 0 && last < FightModel::MaxGroup) {
-        const qint16 net = sat16(roll - f.MonArm[last]);
+        const qint16 net = saturate16(roll - f.MonArm[last]);
         if (net > 0) {
             Control& amounts = f.ctl(QStringLiteral("IleZad"));
             amounts.text.clear();
             f.ctl(QStringLiteral("FZad")).visible = true;
             for (int m = 0; m <= last; ++m) {
                 amounts.text += QLatin1Char(' ') + plain(net) + QLatin1Char(' ');
-                f.MonHP[m] = sat16(f.MonHP[m] - net);
+                f.MonHP[m] = saturate16(f.MonHP[m] - net);
             }
         }
     }
@@ -35,7 +35,7 @@ void grenadeHits(FightModel& f, int roll)
 void grenadeBackfires(FightModel& f)
 {
     const int armour = int(f.Hero.StatValue[1]) + f.TabakaBonus + f.ArmourBonus;
-    const qint16 damage = sat16(Kosci::RollDice(1, 30, 1) - armour);
+    const qint16 damage = saturate16(Kosci::RollDice(1, 30, 1) - armour);
     if (damage <= 0)
         return;
     if (f.LuckCharges > 0) {
@@ -45,7 +45,7 @@ void grenadeBackfires(FightModel& f)
     f.ctl(QStringLiteral("FDamage")).visible = true;
     // The strikes of the monsters' last phase stay listed in front of it.
     f.ctl(QStringLiteral("IleDMG")).text += plain(damage) + QLatin1Char(' ');
-    f.Hero.CurEndurance = sat16(f.Hero.CurEndurance - damage);
+    f.Hero.CurEndurance = saturate16(f.Hero.CurEndurance - damage);
     if (f.Hero.CurEndurance <= 0) {
         f.ctl(QStringLiteral("Atak")).enabled = false;
         f.ctl(QStringLiteral("Rzuc")).enabled = false;
@@ -58,10 +58,10 @@ void grenadeBackfires(FightModel& f)
 
 void FightModel::Uzyj_Click()
 {
-    const QString item = shown(at(QStringLiteral("Przedmiot")));
+    const QString item = shownText(QStringLiteral("Przedmiot"));
     if (item == QLatin1String("Granat")) {
         SFX().play(QStringLiteral("specgran.wav"));
-        Hero.Grenades = sat16(Hero.Grenades - 1);
+        Hero.Grenades = saturate16(Hero.Grenades - 1);
         if (Hero.Grenades == 0)
             FillItemList();
         // The throw is the last act of the turn, whatever else was left open.
@@ -77,7 +77,7 @@ void FightModel::Uzyj_Click()
     } else if (item == QLatin1String("Ammo")) {
         SFX().play(QStringLiteral("specammo.wav"));
         AmmoLoaded = true;
-        Hero.AmmoRounds = sat16(Hero.AmmoRounds - 1);
+        Hero.AmmoRounds = saturate16(Hero.AmmoRounds - 1);
         if (Hero.AmmoRounds == 0)
             FillItemList();
     }

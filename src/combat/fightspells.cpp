@@ -28,18 +28,18 @@ qint16 hitTarget(FightModel& f, int roll, const QString& suffix)
 {
     if (f.TargetIndex < 0 || f.TargetIndex >= FightModel::MaxGroup)
         return 0;
-    const qint16 net = sat16(roll - f.MonArm[f.TargetIndex]);
+    const qint16 net = saturate16(roll - f.MonArm[f.TargetIndex]);
     if (net <= 0)
         return 0;
     f.ctl(QStringLiteral("FZad")).visible = true;
     f.ctl(QStringLiteral("IleZad")).text = QLatin1Char(' ') + plain(net) + suffix;
-    f.MonHP[f.TargetIndex] = sat16(f.MonHP[f.TargetIndex] - net);
+    f.MonHP[f.TargetIndex] = saturate16(f.MonHP[f.TargetIndex] - net);
     return net;
 }
 
 qint16 healed(const HeroRecord& hero, int heal)
 {
-    const qint16 raised = sat16(hero.CurEndurance + heal);
+    const qint16 raised = saturate16(hero.CurEndurance + heal);
     return raised > hero.StatValue[0] ? hero.StatValue[0] : raised;
 }
 
@@ -51,7 +51,7 @@ void FightModel::Rzuc_Click()
         return;
 
     enum class Then { ShowEndurance, Kills, Refresh };
-    const QString spell = shown(at(QStringLiteral("Czar")));
+    const QString spell = shownText(QStringLiteral("Czar"));
     qint16 spent = 0;      // Moc paid, for every spell but "BullShots"
     qint16 magicLeft = 0;  // CurMagic after the cast
     Then then = Then::Refresh;
@@ -69,7 +69,7 @@ void FightModel::Rzuc_Click()
         if (magic < 2)
             return;
         const int roll = Kosci::RollDice(1, 6, 2);
-        Hero.CurEndurance = healed(Hero, roll + sat16(2 * (Hero.Items[2] - 1)));
+        Hero.CurEndurance = healed(Hero, roll + saturate16(2 * (Hero.Items[2] - 1)));
         spent = 2;
         then = Then::ShowEndurance;
         sound = QStringLiteral("czar.wav");
@@ -90,7 +90,7 @@ void FightModel::Rzuc_Click()
         const qint16 net = hitTarget(*this, roundSat16(dice + 2 * (*amount - 2)), QStringLiteral(" wszystkim!"));
         if (net > 0) {
             for (int m = 0; m < TargetIndex; ++m)
-                MonHP[m] = sat16(MonHP[m] - net);
+                MonHP[m] = saturate16(MonHP[m] - net);
             SFX().play(weaponAt(WeaponsWW, WeaponIndex).SoundFile);
         }
         magicLeft = roundSat16(magic - *amount);
@@ -114,14 +114,14 @@ void FightModel::Rzuc_Click()
     } else if (spell == QLatin1String("Kaczy Fart")) {
         if (magic < 4)
             return;
-        LuckCharges = sat16(LuckCharges + 1);
+        LuckCharges = saturate16(LuckCharges + 1);
         spent = 4;
         sound = QStringLiteral("czarkac.wav");
     } else {
         return;
     }
 
-    Hero.CurMagic = spell == QLatin1String("BullShots") ? magicLeft : sat16(magic - spent);
+    Hero.CurMagic = spell == QLatin1String("BullShots") ? magicLeft : saturate16(magic - spent);
     ctl(QStringLiteral("Pstat"), 2).text = plain(Hero.CurMagic);
     if (then == Then::ShowEndurance)
         ctl(QStringLiteral("Pstat"), 0).text = plain(Hero.CurEndurance);
