@@ -2,6 +2,7 @@
 
 #include "combat/widgets/prefightview.h"
 #include "heroes/widgets/creationview.h"
+#include "heroes/widgets/shopview.h"
 #include "shell/widgets/mainview.h"
 #include "shell/widgets/pelmorianview.h"
 #include "shell/widgets/qtwindowmanager.h"
@@ -16,6 +17,7 @@ void registerWindows(QtWindowManager& windows)
     windows.registerWindow(QStringLiteral("Main"), [](QtWindowManager& wm) { return new MainView(wm); });
     windows.registerWindow(QStringLiteral("CTmhero"), [](QtWindowManager& wm) { return new CTmheroView(wm); });
     windows.registerWindow(QStringLiteral("Prefight"), [](QtWindowManager& wm) { return new PrefightView(wm); });
+    windows.registerWindow(QStringLiteral("CTsklep"), [](QtWindowManager& wm) { return new CTsklepView(wm); });
 }
 
 } // namespace pel

@@ -129,7 +129,11 @@ QFrame* buildEquipmentFrame(QWidget* parent, PanelVariant variant, QPoint topLef
     const bool creation = variant == PanelVariant::Creation;
     constexpr int rowHeight = 22;
     constexpr int left = 14, counterLeft = left + 104, counterWidth = 36;
-    const int secondColumn = width / 2 + 16;
+    // An item is its name and, beside it, its price; a narrow frame gives
+    // the names less room and pulls the second column in.
+    constexpr int priceWidth = 24;
+    const int nameWidth = qMin(86, (width - 2 * left) / 2 - priceWidth - 4);
+    const int secondColumn = qMin(width / 2 + 16, width - left - nameWidth - 2 - priceWidth);
 
     QFrame* frame = greyFrame(parent, QStringLiteral("Frame4"), topLeft);
     frame->resize(width, 124);
@@ -159,8 +163,8 @@ QFrame* buildEquipmentFrame(QWidget* parent, PanelVariant variant, QPoint topLef
     for (int i = 0; i < 4; ++i) {
         const int x = i < 2 ? left : secondColumn;
         const int y = 78 + (i % 2) * 22;
-        makeLabel<ClickLabel>(frame, item("Spec", i), QRect(x, y, 86, rowHeight), rowFont);
-        makeLabel(frame, item("Speccena", i), QRect(x + 88, y, 24, rowHeight), rowFont, kCentre);
+        makeLabel<ClickLabel>(frame, item("Spec", i), QRect(x, y, nameWidth, rowHeight), rowFont);
+        makeLabel(frame, item("Speccena", i), QRect(x + nameWidth + 2, y, priceWidth, rowHeight), rowFont, kCentre);
     }
     return frame;
 }
@@ -173,12 +177,22 @@ QFrame* buildWeaponFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
 
     const QFont headFont = panelFont(variant, 11.25);
     const QFont detailFont = panelFont(variant, 9.75);
-    // Columns of the detail row; the notes take what is left.
-    constexpr int nameLeft = 6, nameWidth = 90, dmgLeft = 97, dmgWidth = 62, priceLeft = 160, priceWidth = 32;
-    constexpr int notesLeft = 194;
-    const int notesWidth = width - notesLeft - 4;
-    constexpr int detailHeight = 46, buttonHeight = 26, kListRows = 4;
-    const int listWidth = width - 116;
+    // A frame too narrow for a notes column beside the price puts the notes
+    // on their own lines under the detail row, with the list a row shorter.
+    const bool compact = width < kCompactWeaponWidth;
+    constexpr int nameLeft = 6;
+    const int nameWidth = compact ? 84 : 90;
+    const int dmgLeft = nameLeft + nameWidth + 1, dmgWidth = compact ? 64 : 62;
+    const int priceLeft = dmgLeft + dmgWidth + 1, priceWidth = compact ? 44 : 32;
+    const int notesHeadWidth = 34;
+    const int notesLeft = compact ? nameLeft + notesHeadWidth : priceLeft + priceWidth + 2;
+    const int notesWidth = width - notesLeft - (compact ? nameLeft : 4);
+    const int detailHeight = compact ? QFontMetrics(detailFont).height() + 4 : 46;
+    const int notesHeight = compact ? 2 * QFontMetrics(detailFont).lineSpacing() + 4 : detailHeight;
+    constexpr int buttonHeight = 26;
+    const int listRows = compact ? 3 : 4;
+    const int buttonsWidth = compact ? 52 : 94;
+    const int listWidth = width - nameLeft - 8 - buttonsWidth - 8;
 
     struct Part {
         int heading;
@@ -202,35 +216,39 @@ QFrame* buildWeaponFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
         makeLabel(frame, item("Label6", p.heads[0]), QRect(nameLeft, y, nameWidth, 18), headFont);
         makeLabel(frame, item("Label6", p.heads[1]), QRect(dmgLeft, y, dmgWidth, 18), headFont, kCentre);
         makeLabel(frame, item("Label6", p.heads[2]), QRect(priceLeft, y, priceWidth, 18), headFont, kCentre);
-        makeLabel(frame, item("Label6", p.heads[3]), QRect(notesLeft, y, notesWidth, 18), headFont);
+        if (!compact)
+            makeLabel(frame, item("Label6", p.heads[3]), QRect(notesLeft, y, notesWidth, 18), headFont);
         y += 19;
         makeLabel(frame, QLatin1String(p.nazwa), QRect(nameLeft, y, nameWidth, detailHeight), detailFont, kTopLeft)
             ->setWordWrap(true);
         makeLabel(frame, QLatin1String(p.dmg), QRect(dmgLeft, y, dmgWidth, detailHeight), detailFont, kTopCentre);
         makeLabel(frame, QLatin1String(p.cena), QRect(priceLeft, y, priceWidth, detailHeight), detailFont, kTopCentre);
-        makeLabel(frame, QLatin1String(p.opis), QRect(notesLeft, y, notesWidth, detailHeight), detailFont, kTopLeft)
+        if (compact) {
+            y += detailHeight;
+            makeLabel(frame, item("Label6", p.heads[3]), QRect(nameLeft, y - 2, notesHeadWidth, 18), headFont, kTopLeft);
+        }
+        makeLabel(frame, QLatin1String(p.opis), QRect(notesLeft, y, notesWidth, notesHeight), detailFont, kTopLeft)
             ->setWordWrap(true);
-        y += detailHeight + 3;
+        y += notesHeight + 3;
 
         auto* list = new QListWidget(frame);
         list->setObjectName(QLatin1String(p.list));
         list->setFont(toolkitFont());
         list->setUniformItemSizes(true);
-        // Whole rows only: a sliver of a fifth name would look like a fault.
+        // Whole rows only: a sliver of a further name would look like a fault.
         list->addItem(QStringLiteral("Ż"));
-        const int listHeight = kListRows * list->sizeHintForRow(0) + 2 * list->frameWidth();
+        const int listHeight = listRows * list->sizeHintForRow(0) + 2 * list->frameWidth();
         list->clear();
         list->setGeometry(nameLeft, y, listWidth, listHeight);
         QPalette listPal = list->palette();
         listPal.setColor(QPalette::Text, Qt::black);
         list->setPalette(listPal);
         const int buttonsLeft = nameLeft + listWidth + 8;
-        const int buttonsWidth = width - buttonsLeft - 8;
         makeButton(frame, QLatin1String(p.buy), QRect(buttonsLeft, y + 2, buttonsWidth, buttonHeight), toolkitFont());
         if (creation)
             makeButton(frame, QLatin1String(p.sell), QRect(buttonsLeft, y + 4 + buttonHeight, buttonsWidth, buttonHeight),
                    toolkitFont());
-        y += listHeight + 8;
+        y += listHeight + (compact ? 6 : 8);
     }
     frame->resize(width, y);
     return frame;

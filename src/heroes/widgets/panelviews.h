@@ -25,7 +25,10 @@ namespace pel::panels {
 QFrame* buildStatsFrame(QWidget* parent, PanelVariant variant, QPoint topLeft);
 // "Frame4": grenades, ammunition and the four special items.
 QFrame* buildEquipmentFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, int width);
-// "fbron": the melee and ranged weapon lists with their details.
+// "fbron": the melee and ranged weapon lists with their details. Narrower
+// than kCompactWeaponWidth, the notes go under the detail row and the lists
+// show a row less.
+inline constexpr int kCompactWeaponWidth = 280;
 QFrame* buildWeaponFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, int width);
 // "fczar": the ten spells and the colour legend. An effect text too long for
 // one line gets two; `design` holds the texts the rows are measured by.

@@ -128,11 +128,12 @@ void FormView::syncChecks()
 
 void FormView::runHandler(const std::function<void()>& handler)
 {
-    if (rendering_)
+    // An unloaded window still waiting for its deletion takes no more events.
+    if (rendering_ || unloaded_)
         return;
     QPointer<FormView> self(this);
     handler();
-    if (!self)
+    if (!self || self->unloaded_)
         return;
     render();
     showAlert();

@@ -38,6 +38,10 @@ public:
     void runLoad();
     // Copies every control of the model onto its widget.
     void render();
+    // The window manager has unloaded this window; it waits only for its
+    // deferred deletion, and the handler that unloaded it shows nothing more.
+    void markUnloaded() { unloaded_ = true; }
+    bool isUnloaded() const { return unloaded_; }
 
 signals:
     // The frame's close button was used (the window hides itself).
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<FormModel> model_;
     QHash<QString, QWidget*> widgets_;
     bool rendering_ = false;
+    bool unloaded_ = false;
 };
 
 } // namespace pel

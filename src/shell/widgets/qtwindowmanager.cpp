@@ -69,6 +69,7 @@ void QtWindowManager::unload(const QString& window)
     const QPointer<FormView> v = loaded_.take(window);
     if (!v)
         return;
+    v->markUnloaded();
     v->hide();
     // Deferred: a window may unload itself from inside its own handler.
     v->deleteLater();

@@ -1,0 +1,311 @@
+#include "heroes/shopmodel.h"
+
+#include "datafiles/dataerror.h"
+#include "datafiles/handover.h"
+#include "heroes/heroshow.h"
+#include "heroes/prefcfg.h"
+#include "shell/windowmanager.h"
+
+#include <algorithm>
+
+namespace pel {
+namespace {
+
+const QString kRyzykant = QStringLiteral("Ryzykant");
+
+// Lines of the hero file holding the seven levels, in row order.
+constexpr int kLevelLine[7] = {6, 8, 10, 12, 14, 16, 18};
+
+qint16 clamp16(qint64 v) { return qint16(std::clamp<qint64>(v, -32768, 32767)); }
+
+QString plain(qint64 v) { return QString::number(v); }
+
+} // namespace
+
+const std::array<CTsklepModel::Destination, 12>& CTsklepModel::destinations()
+{
+    static const std::array<Destination, 12> table{{
+        {u"Jaskinia małych", 1, 5},
+        {u"Jama średnich", 4, 9},
+        {u"Pieczara niekiepych", 8, 13},
+        {u"Galeria mocniejszych", 12, 17},
+        {u"Huta Zła", 16, 21},
+        {u"Niszczyciele", 20, 25},
+        {u"Twardziele", 24, 29},
+        {u"Mocarze", 27, 33},
+        {u"Nadmocarze", 32, 37},
+        {u"PonadNadMocarze", 36, 41},
+        {u"Pandoria", 1, 45},
+        {u"Tron Królów", 42, 45},
+    }};
+    return table;
+}
+
+CTsklepModel::CTsklepModel(WindowManager& windows)
+    : FormModel(QStringLiteral("CTsklep")),
+      windows_(windows),
+      stats_(*this, state_, PanelVariant::Shop),
+      weapons_(*this, state_, PanelVariant::Shop),
+      spells_(*this, state_, PanelVariant::Shop)
+{
+    layOut();
+}
+
+void CTsklepModel::layOut()
+{
+    for (const char* frame : {"fstat", "fbron", "fczar", "Frame4", "Frame5"})
+        ctl(QLatin1String(frame));
+    ctl(QStringLiteral("Label1")).text = QStringLiteral("Sklep");
+    ctl(QStringLiteral("Label2")).text = QStringLiteral("Pozostało punktów :");
+    ctl(QStringLiteral("Ile_jeszcze")).text = QStringLiteral("16");
+    ctl(QStringLiteral("Label15")).text = QStringLiteral("Tura numer:");
+    ctl(QStringLiteral("Tura")).text = QStringLiteral("1");
+    ctl(QStringLiteral("Imie")).text = QStringLiteral("Kosiarz");
+    ctl(QStringLiteral("Label14")).text = QStringLiteral("Towar raz kupiony nie podlega zwrotowi !!!");
+    ctl(QStringLiteral("Heroshow"));
+    Control& file = ctl(QStringLiteral("Plik"));
+    file.text = QStringLiteral("d:\\pm\\hero.boh");
+    file.visible = false;
+    // Only its operation matters: the destinations run it.
+    Control& save = ctl(QStringLiteral("Save"));
+    save.text = QStringLiteral("Tak, Koniec");
+    save.visible = false;
+    save.enabled = false;
+    for (int i = 0; i < 12; ++i)
+        ctl(QStringLiteral("w%1").arg(i + 1)).text = QString::fromUtf16(destinations()[i].caption);
+    stats_.layOut();
+    weapons_.layOut();
+    spells_.layOut();
+}
+
+void CTsklepModel::Form_Load()
+{
+    state_ = PurchaseState();
+    state_.StatMax = kStatMax;
+    heroLoaded_ = false;
+    // Empty tables of the shop's size keep the weapon panel safe even when
+    // the catalogue cannot be read.
+    state_.Weapons.WeaponsWW.resize(weaponCapacity(WeaponReader::Shop));
+    state_.Weapons.WeaponsSS.resize(weaponCapacity(WeaponReader::Shop));
+
+    // Without the hero nothing may be written: a departure would replace a
+    // good hero file with the window's design values.
+    try {
+        Player_Load();
+        heroLoaded_ = true;
+    } catch (const DataError& e) {
+        setAlert(e.message());
+        for (int i = 0; i < 12; ++i)
+            ctl(QStringLiteral("w%1").arg(i + 1)).enabled = false;
+        weapons_.FillWeaponLists();
+        return;
+    }
+
+    // The hero is read whole by now; without the catalogue he can still buy
+    // everything else and leave, his weapons kept as the file had them.
+    try {
+        state_.Weapons = LoadWeapons(WeaponReader::Shop);
+    } catch (const DataError& e) {
+        setAlert(e.message());
+    }
+    weapons_.FillWeaponLists();
+}
+
+void CTsklepModel::Player_Load()
+{
+    const SklepCfg cfg = SklepCfg::load();
+    ctl(QStringLiteral("Plik")).text = cfg.HeroFile;
+    const int mode = cfg.ShopMode;
+    if (mode >= 1 && mode <= 4) {
+        ctl(QStringLiteral("fbron")).visible = offersWeapons(mode);
+        ctl(QStringLiteral("fstat")).visible = offersStatistics(mode);
+        ctl(QStringLiteral("fczar")).visible = offersSpells(mode);
+    }
+
+    const HeroRecord hero = pel::Player_Load(cfg.HeroFile);
+    // The load marks the label of each level: a level the row does not have
+    // is a broken file, not something to guess about.
+    for (int row = 0; row < 7; ++row) {
+        const qint16 level = hero.StatLevel[row];
+        if (level < 1 || level > state_.StatMax[row])
+            throw DataError(QStringLiteral("Plik %1, wiersz %2: poziom %3 statystyki %4 leży poza zakresem od 1 do %5.")
+                                .arg(cfg.HeroFile)
+                                .arg(kLevelLine[row])
+                                .arg(level)
+                                .arg(at(QStringLiteral("Label5"), row).text)
+                                .arg(state_.StatMax[row]));
+    }
+    readHero(hero);
+}
+
+void CTsklepModel::readHero(const HeroRecord& hero)
+{
+    ctl(QStringLiteral("Imie")).text = hero.Imie;
+    Points::write(*this, hero.Points);
+    heroClass_ = hero.HeroClass;
+    ctl(QStringLiteral("akt"), 0).text = plain(hero.CurEndurance);
+    ctl(QStringLiteral("akt"), 1).text = plain(hero.CurMagic);
+    state_.StatLevel = hero.StatLevel;
+    // The stored maximum may lie below the table after a backfire in a
+    // fight; the save keeps that loss whatever level is bought.
+    const qint64 table = Points::captionNumber(*this, StatsPanel::levelLabel(0, state_.StatLevel[0]));
+    enduranceShortfall_ = clamp16(table - hero.StatValue[0]);
+    for (int row = 0; row < 7; ++row)
+        ctl(StatsPanel::levelLabel(row, state_.StatLevel[row])).colour = Colour::red();
+    ctl(QStringLiteral("akt"), 2).text = plain(hero.Lives);
+    state_.OwnedWW = hero.OwnedWW;
+    state_.OwnedSS = hero.OwnedSS;
+    state_.SpellBought = hero.SpellBought;
+    for (int i = 0; i < 10; ++i)
+        ctl(QStringLiteral("Czarn"), i).colour = hero.SpellBought[i] ? Colour::red() : Colour::buttonText();
+    ctl(QStringLiteral("wyp"), 0).text = plain(hero.Grenades);
+    ctl(QStringLiteral("wyp"), 1).text = plain(hero.AmmoRounds);
+    state_.SpecialBought = hero.SpecialBought;
+    for (int i = 0; i < 4; ++i)
+        ctl(QStringLiteral("Spec"), i).colour = hero.SpecialBought[i] ? Colour::red() : Colour::buttonText();
+    ctl(QStringLiteral("Tura")).text = plain(hero.TurnNumber);
+
+    // What lives elsewhere in the window is dropped from the copy, so the
+    // save cannot pass on a value read instead of the one shown.
+    kept_ = hero;
+    kept_.Imie.clear();
+    kept_.Points = 0;
+    kept_.HeroClass.clear();
+    kept_.StatLevel = {};
+    kept_.StatValue = {};
+    kept_.DamageMod = {};
+    kept_.OwnedWW = {};
+    kept_.OwnedSS = {};
+    kept_.SpellBought = {};
+    kept_.Grenades = 0;
+    kept_.AmmoRounds = 0;
+    kept_.SpecialBought = {};
+}
+
+void CTsklepModel::Heroshow_Click() { openHeroSheet(windows_); }
+
+bool CTsklepModel::inHiddenPanel(const QString& array) const
+{
+    const char* frame = nullptr;
+    if (array == QLatin1String("PLUS"))
+        frame = "fstat";
+    else if (array == QLatin1String("LBronww") || array == QLatin1String("Lbronss") || array == QLatin1String("Kupww")
+             || array == QLatin1String("Kupss"))
+        frame = "fbron";
+    else if (array == QLatin1String("Czarn"))
+        frame = "fczar";
+    return frame && !at(QLatin1String(frame)).visible;
+}
+
+void CTsklepModel::click(const QString& objectName)
+{
+    const auto [array, index] = splitName(objectName);
+    // The grenade and ammunition "+" stand in the equipment panel, which
+    // every visit offers.
+    if (!(array == QLatin1String("PLUS") && index >= 7) && inHiddenPanel(array))
+        return;
+    if (array == QLatin1String("PLUS"))
+        stats_.PLUS_Click(index);
+    else if (array == QLatin1String("LBronww"))
+        weapons_.LBronww_Click();
+    else if (array == QLatin1String("Lbronss"))
+        weapons_.Lbronss_Click();
+    else if (array == QLatin1String("Kupww"))
+        weapons_.Kupww_Click();
+    else if (array == QLatin1String("Kupss"))
+        weapons_.Kupss_Click();
+    else if (array == QLatin1String("Czarn"))
+        spells_.Czarn_Click(index);
+    else if (array == QLatin1String("Spec"))
+        spells_.Spec_Click(index);
+    else if (array == QLatin1String("Heroshow"))
+        Heroshow_Click();
+    else if (objectName.startsWith(QLatin1Char('w'))) {
+        using Handler = void (CTsklepModel::*)();
+        static constexpr Handler handlers[12] = {
+            &CTsklepModel::w1_Click, &CTsklepModel::w2_Click,  &CTsklepModel::w3_Click,  &CTsklepModel::w4_Click,
+            &CTsklepModel::w5_Click, &CTsklepModel::w6_Click,  &CTsklepModel::w7_Click,  &CTsklepModel::w8_Click,
+            &CTsklepModel::w9_Click, &CTsklepModel::w10_Click, &CTsklepModel::w11_Click, &CTsklepModel::w12_Click,
+        };
+        bool ok = false;
+        const int n = objectName.mid(1).toInt(&ok);
+        if (ok && n >= 1 && n <= 12 && objectName == QStringLiteral("w%1").arg(n))
+            (this->*handlers[n - 1])();
+    }
+}
+
+HeroRecord CTsklepModel::buildRecord() const
+{
+    HeroRecord h = kept_;
+    h.Imie = at(QStringLiteral("Imie")).text;
+    // A Ryzykant loses whatever he leaves unspent.
+    h.Points = heroClass_ == kRyzykant ? qint16(0) : clamp16(Points::read(*this));
+    h.HeroClass = heroClass_;
+    h.StatLevel = state_.StatLevel;
+    for (int s = 0; s < 5; ++s) {
+        qint64 value = Points::captionNumber(*this, StatsPanel::levelLabel(s, state_.StatLevel[s]));
+        if (s == 0)
+            value -= enduranceShortfall_;
+        h.StatValue[s] = clamp16(value);
+    }
+    h.DamageMod = DamageModForLevel(state_.StatLevel[5]);
+    h.OwnedWW = state_.OwnedWW;
+    h.OwnedSS = state_.OwnedSS;
+    h.SpellBought = state_.SpellBought;
+    h.Grenades = clamp16(StatsPanel::counter(*this, 0));
+    h.AmmoRounds = clamp16(StatsPanel::counter(*this, 1));
+    h.SpecialBought = state_.SpecialBought;
+    // The hero file holds the turn in 16 bits: the last turn it can count
+    // stays the turn after it.
+    h.TurnNumber = clamp16(qint64(kept_.TurnNumber) + 1);
+    return h;
+}
+
+void CTsklepModel::depart(qint16 lowest, qint16 highest)
+{
+    if (!heroLoaded_)
+        return;
+    const QString file = at(QStringLiteral("Plik")).text;
+    try {
+        // A record the hero file cannot carry stops the departure before
+        // either file is touched.
+        heroFileBytes(buildRecord(), file);
+        PrefCfg pref;
+        pref.HeroFile = file;
+        pref.LowestMonster = lowest;
+        pref.HighestMonster = highest;
+        pref.save();
+    } catch (const DataError& e) {
+        setAlert(e.message());
+        return;
+    }
+    Save_Click();
+}
+
+void CTsklepModel::Save_Click()
+{
+    if (!heroLoaded_)
+        return;
+    try {
+        pel::Player_Save(at(QStringLiteral("Plik")).text, buildRecord());
+    } catch (const DataError& e) {
+        // The old hero file stands and the pre-fight window is not opened:
+        // it would read a hero without this visit's purchases.
+        setAlert(e.message());
+        return;
+    }
+    if (heroClass_ == kRyzykant)
+        Points::write(*this, 0);
+    // Copies: the window manager is told to destroy the owner of name().
+    const QString self = name();
+    WindowManager& windows = windows_;
+    windows.hide(self);
+    const QString prefight = QStringLiteral("Prefight");
+    if (windows.isLoaded(prefight))
+        windows.unload(prefight);
+    windows.show(prefight);
+    // This window is gone after the next call: nothing of it may run after.
+    windows.unload(self);
+}
+
+} // namespace pel

@@ -1,0 +1,191 @@
+#include "heroes/widgets/shopview.h"
+
+#include "heroes/shopmodel.h"
+#include "heroes/widgets/creatures.h"
+#include "heroes/widgets/panelviews.h"
+#include "shell/widgets/controls.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace pel {
+namespace {
+
+constexpr int kWidth = 796, kHeight = 585;
+// Statistics and spells on the left, weapons and equipment in the middle,
+// the decorations and the destinations on the right; the top strip runs
+// over the first two columns.
+constexpr int kGap = 5;
+constexpr int kLeftColumn = kGap, kLeftWidth = 380;
+constexpr int kMiddleColumn = kLeftColumn + kLeftWidth + kGap, kMiddleWidth = 214;
+constexpr int kRightColumn = kMiddleColumn + kMiddleWidth + kGap, kRightWidth = kWidth - kRightColumn - kGap;
+constexpr int kPanelsTop = 91;
+
+const QColor kWindowGreen(0x00, 0x80, 0x00);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kBrown(0x80, 0x40, 0x00);
+
+QFont face(const QString& family, qreal points, bool bold = false, bool italic = false)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont garamond(qreal points, bool bold = false, bool italic = false)
+{
+    return face(QStringLiteral("Garamond"), points, bold, italic);
+}
+
+void fillColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void textColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    widget->setPalette(pal);
+}
+
+// A decoration box: red behind the drawing, deaf to the mouse.
+QLabel* picture(QWidget* parent, int index, const QPixmap& pixmap, QPoint topLeft)
+{
+    auto* pic = new QLabel(parent);
+    pic->setObjectName(FormModel::itemName(QStringLiteral("pics"), index));
+    fillColour(pic, QColor(0xFF, 0x00, 0x00));
+    pic->setPixmap(pixmap);
+    pic->setGeometry(QRect(topLeft, pixmap.size()));
+    pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return pic;
+}
+
+// The face of the hero-sheet button: "Bohater" in brown on the window's
+// green, inside a thin brown border.
+QPixmap heroButtonFace()
+{
+    QPixmap pix(103, 30);
+    pix.fill(kWindowGreen);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QPen(kBrown, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 100, 27), 5, 5);
+    p.setPen(QPen(kBrown, 0.8));
+    p.drawRoundedRect(QRectF(4, 4, 95, 22), 3, 3);
+    p.setPen(kBrown);
+    p.setFont(garamond(14, true, true));
+    p.drawText(QRect(0, 0, 103, 30), Qt::AlignCenter, QStringLiteral("Bohater"));
+    return pix;
+}
+
+} // namespace
+
+CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
+    : FormView(std::make_unique<CTsklepModel>(windows), parent)
+{
+    setWindowTitle(QStringLiteral("Sklep "));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kWidth, kHeight);
+    setFont(garamond(9.75));
+    fillColour(this, kWindowGreen);
+    textColour(this, Qt::black);
+
+    // The top strip: title and name, points and turn, the notice; the hero
+    // sheet's button at the right of the name.
+    makeLabel(this, QStringLiteral("Label1"), QRect(10, 4, 62, 36),
+              face(QStringLiteral("MS Sans Serif"), 13.5, true));
+    auto* name = new QLineEdit(this);
+    name->setObjectName(QStringLiteral("Imie"));
+    name->setGeometry(76, 4, 196, 36);
+    name->setFont(garamond(18, true, true));
+    name->setReadOnly(true);
+    name->setFocusPolicy(Qt::NoFocus);
+    {
+        QPalette pal = name->palette();
+        pal.setColor(QPalette::Base, kWindowGreen);
+        pal.setColor(QPalette::Text, QColor(0xC0, 0xC0, 0x00));
+        name->setPalette(pal);
+    }
+    auto* sheet = makeButton(this, QStringLiteral("Heroshow"), QRect(280, 7, 103, 30), font());
+    sheet->setIcon(QIcon(heroButtonFace()));
+    sheet->setIconSize(QSize(103, 30));
+    sheet->setFlat(true);
+    sheet->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; background: transparent; }"
+                                        "QPushButton:pressed { padding-left: 2px; padding-top: 2px; }"));
+    sheet->setCursor(Qt::PointingHandCursor);
+
+    makeLabel(this, QStringLiteral("Label2"), QRect(10, 45, 104, 20), garamond(9.75));
+    makeLabel(this, QStringLiteral("Ile_jeszcze"), QRect(114, 44, 44, 22), garamond(12));
+    makeLabel(this, QStringLiteral("Label15"), QRect(176, 45, 76, 20), garamond(11.25));
+    QLabel* turn = makeLabel(this, QStringLiteral("Tura"), QRect(252, 44, 48, 22), garamond(12), Qt::AlignCenter);
+    textColour(turn, kYellow);
+    QLabel* notice = makeLabel(this, QStringLiteral("Label14"), QRect(10, 67, 370, 22),
+                               face(QStringLiteral("Times New Roman"), 12, false, true));
+    textColour(notice, kYellow);
+
+    const PanelVariant shop = PanelVariant::Shop;
+    QFrame* stats = panels::buildStatsFrame(this, shop, QPoint(kLeftColumn, kPanelsTop));
+    panels::buildSpellsFrame(this, shop, QPoint(kLeftColumn, stats->geometry().bottom() + 1 + 6), model());
+
+    QFrame* weapons = panels::buildWeaponFrame(this, shop, QPoint(kMiddleColumn, kPanelsTop), kMiddleWidth);
+    QFrame* equipment = panels::buildEquipmentFrame(this, shop, QPoint(kMiddleColumn, 0), kMiddleWidth);
+    // The equipment sits at the foot of the column, level with the spells.
+    equipment->move(kMiddleColumn, qMax(weapons->geometry().bottom() + 1 + 6, kHeight - kGap - equipment->height()));
+
+    // The lizard basks above the weapons; the other four creatures share
+    // the right column above the destinations.
+    const QPixmap lizard = lizardPicture(QColor(0xFF, 0x00, 0x00));
+    picture(this, 1, lizard,
+            QPoint(kMiddleColumn + (kMiddleWidth - lizard.width()) / 2, (kPanelsTop - lizard.height()) / 2));
+
+    constexpr int destinationPitch = 22, destinationHeight = 21, destinationsPadding = 7;
+    const int destinationsHeight = 12 * destinationPitch - 1 + 2 * destinationsPadding;
+    auto* destinations = new QFrame(this);
+    destinations->setObjectName(QStringLiteral("Frame5"));
+    destinations->setGeometry(kRightColumn, kHeight - kGap - destinationsHeight, kRightWidth, destinationsHeight);
+    destinations->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    fillColour(destinations, panels::kPanelGrey);
+    for (int i = 0; i < 12; ++i) {
+        makeButton(destinations, QStringLiteral("w%1").arg(i + 1),
+                   QRect(8, destinationsPadding + i * destinationPitch, kRightWidth - 16, destinationHeight),
+                   garamond(9.75));
+    }
+    auto* file = new QLineEdit(destinations);
+    file->setObjectName(QStringLiteral("Plik"));
+    file->setGeometry(8, 8, 100, 22);
+    file->setReadOnly(true);
+    file->hide();
+    auto* save = makeButton(destinations, QStringLiteral("Save"), QRect(8, 8, 100, 22), panels::toolkitFont());
+    save->hide();
+    save->setEnabled(false);
+
+    // Two rows of two in the space above the destinations.
+    const QPixmap goblin = goblinPicture(), owl = owlPicture(), serpent = risingSerpentPicture();
+    const QPixmap bat = bigBatPicture();
+    const int room = destinations->y() - kGap;
+    const int rowGap = qMax(0, (room - 2 * goblin.height()) / 3);
+    const int columnGap = (kRightWidth - 2 * goblin.width()) / 3;
+    const int firstRow = kGap + rowGap / 2, secondRow = firstRow + goblin.height() + rowGap;
+    picture(this, 0, serpent, QPoint(kRightColumn + columnGap, firstRow));
+    picture(this, 2, goblin, QPoint(kRightColumn + 2 * columnGap + goblin.width(), firstRow));
+    const int pairGap = (kRightWidth - owl.width() - bat.width()) / 3;
+    picture(this, 4, bat, QPoint(kRightColumn + pairGap, secondRow + (owl.height() - bat.height()) / 2));
+    picture(this, 3, owl, QPoint(kRightColumn + 2 * pairGap + bat.width(), secondRow));
+
+    centreOnScreen();
+    finishLayout();
+}
+
+} // namespace pel
