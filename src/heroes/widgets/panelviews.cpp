@@ -181,8 +181,8 @@ QFrame* buildWeaponFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
     // on their own lines under the detail row, with the list a row shorter.
     const bool compact = width < kCompactWeaponWidth;
     constexpr int nameLeft = 6;
-    const int nameWidth = compact ? 84 : 90;
-    const int dmgLeft = nameLeft + nameWidth + 1, dmgWidth = compact ? 64 : 62;
+    const int nameWidth = compact ? 94 : 90;
+    const int dmgLeft = nameLeft + nameWidth + 1, dmgWidth = 62;
     const int priceLeft = dmgLeft + dmgWidth + 1, priceWidth = compact ? 44 : 32;
     const int notesHeadWidth = 34;
     const int notesLeft = compact ? nameLeft + notesHeadWidth : priceLeft + priceWidth + 2;

@@ -215,36 +215,37 @@ QPixmap risingSerpentPicture()
     }
     p.restore();
 
-    // The spread hood with its spectacle mark, and the head above it.
+    // The spread hood with its spectacle mark, the head in front of its top
+    // and the tongue flickering down.
     QPainterPath hood;
-    hood.moveTo(36, 20);
-    hood.cubicTo(56, 22, 58, 48, 46, 62);
+    hood.moveTo(36, 8);
+    hood.cubicTo(60, 8, 62, 44, 46, 62);
     hood.lineTo(26, 62);
-    hood.cubicTo(14, 48, 16, 22, 36, 20);
+    hood.cubicTo(10, 44, 12, 8, 36, 8);
     sketch(p, hood, scales, 2.6);
-    sketch(p, ellipse({36, 42}, 8.5, 13), hoodInside, 0.9, 1.0);
+    sketch(p, ellipse({36, 45}, 9, 12), hoodInside, 0.9, 1.0);
     p.setPen(QPen(band, 1.6));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(32.5, 40), 3, 3.2);
-    p.drawEllipse(QPointF(39.5, 40), 3, 3.2);
-    p.drawLine(QPointF(35.5, 40), QPointF(36.5, 40));
+    p.drawEllipse(QPointF(32.5, 44), 3, 3.2);
+    p.drawEllipse(QPointF(39.5, 44), 3, 3.2);
+    p.drawLine(QPointF(35.5, 44), QPointF(36.5, 44));
 
     QPainterPath tongue;
-    tongue.moveTo(36, 8);
-    tongue.lineTo(36, 2);
-    tongue.lineTo(33, -1);
-    tongue.moveTo(36, 2);
-    tongue.lineTo(39, -1);
+    tongue.moveTo(36, 28);
+    tongue.lineTo(36, 34);
+    tongue.lineTo(33.5, 37);
+    tongue.moveTo(36, 34);
+    tongue.lineTo(38.5, 37);
     p.setPen(QPen(QColor(0x50, 0x0A, 0x2A), 1.4, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(tongue);
     QPainterPath head;
-    head.moveTo(36, 7);
-    head.cubicTo(45, 7, 47, 17, 43, 23);
-    head.cubicTo(40, 27, 32, 27, 29, 23);
-    head.cubicTo(25, 17, 27, 7, 36, 7);
-    sketch(p, head, scales, 3.8);
-    eye(p, {32, 15}, 2.4);
-    eye(p, {40, 15}, 2.4);
+    head.moveTo(36, 12);
+    head.cubicTo(46, 12, 47, 22, 43, 27);
+    head.cubicTo(40, 30, 32, 30, 29, 27);
+    head.cubicTo(25, 22, 26, 12, 36, 12);
+    sketch(p, head, scales.lighter(108), 3.8);
+    eye(p, {32, 19}, 2.4);
+    eye(p, {40, 19}, 2.4);
     return pix;
 }
 

@@ -8,7 +8,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 
 namespace pel {
@@ -71,22 +73,30 @@ QLabel* picture(QWidget* parent, int index, const QPixmap& pixmap, QPoint topLef
 }
 
 // The face of the hero-sheet button: "Bohater" in brown on the window's
-// green, inside a thin brown border.
+// green, inside a brown border. A pale edge round the letters keeps the
+// dark brown readable on the green.
 QPixmap heroButtonFace()
 {
     QPixmap pix(103, 30);
     pix.fill(kWindowGreen);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QPen(kBrown, 1.6));
+    p.setPen(QPen(kBrown, 2.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(1.5, 1.5, 100, 27), 5, 5);
     p.setPen(QPen(kBrown, 0.8));
-    p.drawRoundedRect(QRectF(4, 4, 95, 22), 3, 3);
-    p.setPen(kBrown);
-    p.setFont(garamond(14, true, true));
-    p.drawText(QRect(0, 0, 103, 30), Qt::AlignCenter, QStringLiteral("Bohater"));
+    p.drawRoundedRect(QRectF(4.5, 4.5, 94, 21), 3, 3);
+
+    const QFont font = garamond(15, true, true);
+    const QString text = QStringLiteral("Bohater");
+    const QFontMetricsF fm(font);
+    QPainterPath letters;
+    letters.addText(QPointF((103 - fm.horizontalAdvance(text)) / 2, (30 + fm.capHeight()) / 2), font, text);
+    p.setPen(QPen(QColor(0xF0, 0xE0, 0xA0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(letters);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBrown);
+    p.drawPath(letters);
     return pix;
 }
 
