@@ -1,5 +1,6 @@
 #include "app/registerwindows.h"
 
+#include "combat/widgets/fightview.h"
 #include "combat/widgets/prefightview.h"
 #include "heroes/widgets/creationview.h"
 #include "heroes/widgets/shopview.h"
@@ -18,6 +19,7 @@ void registerWindows(QtWindowManager& windows)
     windows.registerWindow(QStringLiteral("CTmhero"), [](QtWindowManager& wm) { return new CTmheroView(wm); });
     windows.registerWindow(QStringLiteral("Prefight"), [](QtWindowManager& wm) { return new PrefightView(wm); });
     windows.registerWindow(QStringLiteral("CTsklep"), [](QtWindowManager& wm) { return new CTsklepView(wm); });
+    windows.registerWindow(QStringLiteral("Fight"), [](QtWindowManager& wm) { return new FightView(wm); });
 }
 
 } // namespace pel

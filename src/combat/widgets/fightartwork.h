@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+
+namespace pel::fightart {
+
+// The fight window's pictures, painted in code so every run draws the same.
+
+// 726 x 530: a mine gallery between wooden props, a gravel floor and a
+// bright opening at its far end.
+QPixmap corridor();
+// Where the corridor's far opening lies in the picture; the monster stands in it.
+QRect corridorOpening();
+
+// 233 x 105 pop-up panels with a speckled yellow border: dark red for the
+// damage received, bright green for the damage dealt.
+QPixmap damagePanel();
+QPixmap dealtPanel();
+
+// Button faces: 41 x 25 reading OK (green on a dark ground), 103 x 30
+// reading Bohater (brown on green).
+QPixmap okFace();
+QPixmap heroFace();
+
+// 240 x 240: a green creature on white, shown until a monster's own picture
+// is loaded.
+QPixmap monsterPlaceholder();
+
+} // namespace pel::fightart

@@ -1,0 +1,248 @@
+#include "combat/widgets/fightview.h"
+
+#include "combat/fightmodel.h"
+#include "combat/widgets/fightartwork.h"
+#include "combat/widgets/qtsoundplayer.h"
+#include "shell/widgets/artwork.h"
+#include "shell/widgets/controls.h"
+#include "shell/widgets/picturebutton.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace pel {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kWidth = 978, kHeight = 602;
+constexpr int kCorridorWidth = 726, kCorridorHeight = 530;
+
+// The pop-ups stand one under the other in the black strip right of the corridor.
+constexpr int kPopupWidth = 237;
+constexpr int kPopupLeft = kCorridorWidth + (kWidth - kCorridorWidth - kPopupWidth) / 2;
+constexpr int kPanelWidth = 233, kPanelHeight = 105;
+constexpr int kCaptionHeight = 30; // the "DAMAGE!" strip that also holds its OK button
+
+// The band under the corridor: the action bar, then the hero's row and the monster's.
+constexpr int kBarTop = kCorridorHeight + 3;
+constexpr int kHeroRow = 565, kMonsterRow = 583, kRowHeight = 17;
+
+QFont font(const QString& family, qreal points, bool bold = false)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QFont sansSerif(qreal points, bool bold = false) { return font(u"MS Sans Serif"_s, points, bold); }
+QFont garamond(qreal points) { return font(u"Garamond"_s, points, true); }
+
+// A window default the table leaves in place: the classic dialog font.
+QFont windowFont() { return sansSerif(8.25); }
+
+void paint(QWidget* widget, const QColor& background, const QColor& text = QColor())
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, background);
+    if (text.isValid())
+        pal.setColor(QPalette::WindowText, text);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QFont& f, const QString& text,
+              const QColor& background, const QColor& colour = QColor(), Qt::Alignment align = Qt::AlignCenter)
+{
+    QLabel* l = makeLabel(parent, name, geometry, f, align);
+    l->setText(text);
+    paint(l, background, colour);
+    return l;
+}
+
+QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QPoint topLeft)
+{
+    auto* pic = new QLabel(parent);
+    pic->setObjectName(name);
+    pic->setGeometry(QRect(topLeft, pixmap.size()));
+    pic->setPixmap(pixmap);
+    return pic;
+}
+
+PictureButton* faceButton(QWidget* parent, const QString& name, const QPixmap& face, QPoint topLeft,
+                          const QString& says)
+{
+    auto* b = new PictureButton(face, parent);
+    b->setObjectName(name);
+    b->setGeometry(QRect(topLeft, face.size()));
+    b->setAccessibleName(says);
+    return b;
+}
+
+QComboBox* combo(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    // Pick from the list only: the player never types an entry.
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setGeometry(geometry);
+    c->setEditable(false);
+    return c;
+}
+
+void buildDamagePopup(QWidget* window)
+{
+    const QColor red(0xC0, 0x00, 0x00);
+    auto* frame = new QFrame(window);
+    frame->setObjectName(u"FDamage"_s);
+    frame->setGeometry(kPopupLeft, 8, kPopupWidth, kCaptionHeight + kPanelHeight + 2);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    paint(frame, red);
+    // The frame's own caption; no handler ever changes it.
+    auto* caption = new QLabel(u"DAMAGE!"_s, frame);
+    caption->setGeometry(8, 2, 120, kCaptionHeight - 2);
+    caption->setFont(windowFont());
+    faceButton(frame, u"CloseDMG"_s, fightart::okFace(), QPoint(kPopupWidth - 2 - 41 - 4, 3), u"OK"_s);
+
+    QLabel* panel = picture(frame, u"Picture1"_s, fightart::damagePanel(), QPoint(2, kCaptionHeight));
+    const int inner = kPanelWidth - 20;
+    label(panel, u"Label3"_s, QRect(10, 10, inner, 22), sansSerif(12, true), u"Otrzymałeś :"_s, red,
+          QColor(0xFF, 0x80, 0x80));
+    // Every monster's hit gets an entry: a big group fills more than one line.
+    label(panel, u"IleDMG"_s, QRect(10, 35, inner, 36), garamond(12), QString(), red)->setWordWrap(true);
+    label(panel, u"OpisDMG"_s, QRect(10, 74, inner, 21), font(u"MS Serif"_s, 12, true), QString(), red,
+          QColor(0x40, 0x00, 0x00));
+    frame->hide();
+}
+
+void buildDealtPopup(QWidget* window, int top)
+{
+    const QColor green(0x00, 0xFF, 0x00), darkGreen(0x00, 0xC0, 0x00);
+    auto* frame = new QFrame(window);
+    frame->setObjectName(u"FZad"_s);
+    frame->setGeometry(kPopupLeft, top, kPopupWidth, kPanelHeight + 4);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    paint(frame, green);
+
+    QLabel* panel = picture(frame, u"Picture2"_s, fightart::dealtPanel(), QPoint(2, 2));
+    paint(panel, green);
+    // The heading keeps to the middle, clear of the OK button on its right.
+    constexpr int okLeft = kPanelWidth - 10 - 41;
+    label(panel, u"Label4"_s, QRect(kPanelWidth - okLeft - 2, 9, 2 * okLeft - kPanelWidth, 25), garamond(14.25),
+          u"Zadałeś :"_s, green, QColor(0x00, 0x80, 0x00));
+    faceButton(panel, u"CloseZad"_s, fightart::okFace(), QPoint(okLeft, 9), u"OK"_s);
+    label(panel, u"IleZad"_s, QRect(10, 37, kPanelWidth - 20, 28), garamond(15.75), QString(), green, darkGreen);
+    label(panel, u"OpisZad"_s, QRect(10, 67, kPanelWidth - 20, 28), garamond(14.25), QString(), green, darkGreen);
+    frame->hide();
+}
+
+void buildActionBar(QWidget* window)
+{
+    const QFont barFont = sansSerif(9.75);
+    label(window, u"Label1"_s, QRect(6, kBarTop + 3, 86, 24), sansSerif(9.75, true), u"Odległość :"_s, Qt::black,
+          QColor(0x00, 0xC0, 0x00), Qt::AlignLeft | Qt::AlignVCenter);
+    label(window, u"Odl"_s, QRect(92, kBarTop + 3, 62, 24), barFont, u"DALEKA"_s, Qt::black,
+          QColor(0xC0, 0xC0, 0x00), Qt::AlignLeft | Qt::AlignVCenter);
+
+    const QFont f = windowFont();
+    makeButton(window, u"Rzuc"_s, QRect(158, kBarTop + 2, 52, 26), f)->setText(u"Rzuć"_s);
+    combo(window, u"Czar"_s, QRect(214, kBarTop + 3, 118, 24));
+    auto* mana = new QLineEdit(u"0"_s, window);
+    mana->setObjectName(u"mana"_s);
+    mana->setGeometry(336, kBarTop + 3, 36, 24);
+    mana->setEnabled(false);
+
+    makeButton(window, u"Uzyj"_s, QRect(382, kBarTop + 2, 52, 26), f)->setText(u"Użyj"_s);
+    combo(window, u"Przedmiot"_s, QRect(438, kBarTop + 3, 84, 24));
+
+    makeButton(window, u"Atak"_s, QRect(532, kBarTop + 2, 70, 26), f)->setText(u"Atakuj !"_s);
+    combo(window, u"Bron"_s, QRect(606, kBarTop + 3, 130, 24));
+
+    faceButton(window, u"Heroshow"_s, fightart::heroFace(), QPoint(746, kBarTop), u"Bohater"_s);
+    makeButton(window, u"NastTura"_s, QRect(kWidth - 6 - 116, kBarTop + 2, 116, 26), f)->setText(u"Następna Tura"_s);
+}
+
+// One row of values: its heading, then four captions each with its value.
+void buildValueRow(QWidget* window, int top, int firstLabel, const QString& valueArray, const QStringList& texts,
+                   const QColor& headingColour, const QColor& captionColour, const QColor& valueColour,
+                   const QColor& valueBackground)
+{
+    const QRect heading(6, top, 138, kRowHeight);
+    label(window, FormModel::itemName(u"Label2"_s, firstLabel), heading, sansSerif(9.75), texts[0], Qt::black,
+          headingColour, Qt::AlignLeft | Qt::AlignVCenter);
+    // Caption x and width, then the value's width; the last value is the
+    // damage text, the longest by far.
+    struct Column {
+        int left, caption, value;
+    };
+    constexpr Column columns[] = {{148, 78, 46}, {280, 56, 46}, {390, 78, 46}, {526, 60, 230}};
+    const QStringList values{u"0"_s, u"0"_s, u"0"_s, QString()};
+    for (int i = 0; i < 4; ++i) {
+        const Column& c = columns[i];
+        label(window, FormModel::itemName(u"Label2"_s, firstLabel + 1 + i), QRect(c.left, top, c.caption, kRowHeight),
+              windowFont(), texts[1 + i], Qt::black, captionColour, Qt::AlignLeft | Qt::AlignVCenter);
+        label(window, FormModel::itemName(valueArray, i), QRect(c.left + c.caption + 2, top, c.value, kRowHeight),
+              windowFont(), values[i], valueBackground, valueColour);
+    }
+}
+
+} // namespace
+
+FightView::FightView(WindowManager& windows, QWidget* parent)
+    : FormView(std::make_unique<FightModel>(windows, std::make_unique<QtSoundPlayer>()), parent)
+{
+    setWindowTitle(u"WALKA !"_s);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kWidth, kHeight);
+    setWindowIcon(programIcon());
+    setFont(windowFont());
+    paint(this, Qt::black);
+
+    auto* corridor = new QLabel(this);
+    corridor->setGeometry(0, 0, kCorridorWidth, kCorridorHeight);
+    corridor->setPixmap(fightart::corridor());
+
+    // The monster stands in the gallery's far opening, on its floor, with
+    // the count of the group above its head.
+    const QRect opening = fightart::corridorOpening();
+    const QRect monster(opening.center().x() - 120, opening.bottom() - 8 - 240, 240, 240);
+    QLabel* potwor = picture(this, u"Potwór"_s, fightart::monsterPlaceholder(), monster.topLeft());
+    potwor->setAlignment(Qt::AlignCenter);
+    label(this, u"LIle"_s, QRect(monster.center().x() - 30, monster.top() - 30, 60, 26), sansSerif(12, true), u"1"_s,
+          QColor(0x40, 0x00, 0x00), QColor(0xC0, 0xC0, 0x00));
+
+    // The sound player plays through the model and shows no face; this keeps
+    // its place among the window's controls.
+    auto* sfx = new QWidget(this);
+    sfx->setObjectName(u"SFX"_s);
+    sfx->setGeometry(8, 8, 32, 32);
+    sfx->hide();
+
+    buildDamagePopup(this);
+    buildDealtPopup(this, 8 + kCaptionHeight + kPanelHeight + 2 + 8);
+    const int warningTop = 8 + kCaptionHeight + kPanelHeight + 2 + 8 + kPanelHeight + 4 + 8;
+    QLabel* warning = label(this, u"Uwaga"_s, QRect(kPopupLeft, warningTop, kPopupWidth, 56), sansSerif(12, true),
+                            QString(), QColor(0x80, 0x80, 0xFF));
+    // "Straciłeś 1 od Maxa Wytrzymałości" is wider than the strip.
+    warning->setWordWrap(true);
+    warning->hide();
+
+    buildActionBar(this);
+    const QColor yellow(0xFF, 0xFF, 0x00);
+    buildValueRow(this, kHeroRow, 0, u"Pstat"_s,
+                  {u"Twoje statystyki:"_s, u"Wytrzymałość"_s, u"Pancerz"_s, u"Punkty Magii"_s, u"DAMAGE :"_s}, yellow,
+                  yellow, QColor(0x00, 0xFF, 0x00), QApplication::palette().color(QPalette::ButtonText));
+    buildValueRow(this, kMonsterRow, 5, u"Mstat"_s,
+                  {u"Statystyki Potwora:"_s, u"Wytrzymałość"_s, u"Pancerz"_s, u"Szybkość"_s, u"DAMAGE :"_s},
+                  QColor(0xFF, 0x00, 0x00), QColor(0xC0, 0x00, 0x00), QColor(0x80, 0x80, 0xFF), Qt::black);
+
+    centreOnScreen();
+    finishLayout();
+}
+
+} // namespace pel

@@ -1,0 +1,41 @@
+#include "shell/widgets/picturebutton.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace pel {
+
+PictureButton::PictureButton(const QPixmap& face, QWidget* parent) : QAbstractButton(parent), face_(face)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    QPixmap shown = face_;
+    if (!isEnabled()) {
+        QStyleOption option;
+        option.initFrom(this);
+        shown = style()->generatedIconPixmap(QIcon::Disabled, face_, &option);
+    }
+    const QPoint at((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    const bool down = isDown() || isChecked();
+    p.drawPixmap(at + (down ? QPoint(1, 1) : QPoint()), shown);
+    if (down) {
+        // The sunken edge a pressed button shows on its top and left.
+        p.setPen(QColor(0, 0, 0, 160));
+        p.drawLine(at.x(), at.y(), at.x() + shown.width() - 1, at.y());
+        p.drawLine(at.x(), at.y(), at.x(), at.y() + shown.height() - 1);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+} // namespace pel
