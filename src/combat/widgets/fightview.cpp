@@ -42,7 +42,7 @@ QFont font(const QString& family, qreal points, bool bold = false)
 QFont sansSerif(qreal points, bool bold = false) { return font(u"MS Sans Serif"_s, points, bold); }
 QFont garamond(qreal points) { return font(u"Garamond"_s, points, true); }
 
-// A window default the table leaves in place: the classic dialog font.
+// Controls without a font of their own take the classic dialog font.
 QFont windowFont() { return sansSerif(8.25); }
 
 void paint(QWidget* widget, const QColor& background, const QColor& text = QColor())
@@ -180,7 +180,7 @@ void buildValueRow(QWidget* window, int top, int firstLabel, const QString& valu
     struct Column {
         int left, caption, value;
     };
-    constexpr Column columns[] = {{148, 78, 46}, {280, 56, 46}, {390, 78, 46}, {526, 60, 230}};
+    constexpr Column columns[] = {{148, 78, 46}, {280, 56, 46}, {390, 78, 46}, {526, 60, 180}};
     const QStringList values{u"0"_s, u"0"_s, u"0"_s, QString()};
     for (int i = 0; i < 4; ++i) {
         const Column& c = columns[i];

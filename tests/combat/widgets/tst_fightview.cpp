@@ -499,7 +499,22 @@ private slots:
         if (!folder.isEmpty())
             hidden.save(QDir(folder).filePath(u"fight-load.png"_s));
 
+        // A fight under way: the lists filled, the values shown, all three pop-ups open.
         FormModel& m = f.model();
+        m.ctl(u"Odl"_s).text = u"BLISKA"_s;
+        m.ctl(u"LIle"_s).text = u"3"_s;
+        const QStringList hero{u"20"_s, u"2"_s, u"4"_s, u" 1k 4+1k 6+ 2+ 15%"_s};
+        const QStringList monster{u"9"_s, u"1"_s, u"4"_s, u" 1k 6"_s};
+        for (int i = 0; i < 4; ++i) {
+            m.ctl(u"Pstat"_s, i).text = hero[i];
+            m.ctl(u"Mstat"_s, i).text = monster[i];
+        }
+        m.ctl(u"Bron"_s).items = QStringList{u"Nóż"_s, u"Rysik Ślusarski"_s};
+        m.ctl(u"Bron"_s).currentRow = 1;
+        m.ctl(u"Czar"_s).items = QStringList{u"Leczenie"_s, u"Czar Leczniczy"_s};
+        m.ctl(u"Czar"_s).currentRow = 1;
+        m.ctl(u"mana"_s).text = u"2"_s;
+        m.ctl(u"Przedmiot"_s).items = QStringList{u"Granat"_s};
         for (const char* name : {"FDamage", "FZad", "Uwaga"})
             m.ctl(QString::fromLatin1(name)).visible = true;
         m.ctl(u"IleDMG"_s).text = u"4 6 12 "_s;
