@@ -1,4 +1,5 @@
 #include "app/registerwindows.h"
+#include "combat/fightmodel.h"
 #include "combat/monsters.h"
 #include "combat/widgets/fightartwork.h"
 #include "combat/widgets/fightview.h"
@@ -64,7 +65,8 @@ struct Fight {
         cfg.Monster.Name = u"Gnom Kopalniany"_s;
         cfg.Monster.Picture = QString::fromLatin1(kPicture);
         cfg.Monster.Speed = 4;
-        cfg.Monster.Damage = {1, 6, 1, 0};
+        // Dice of one face: every blow is 3, one point through Pancerz 2.
+        cfg.Monster.Damage = {3, 3, 1, 0};
         cfg.Monster.Endurance = 9;
         cfg.Monster.Armour = 1;
         cfg.MonsterIndex = 6;
@@ -156,6 +158,9 @@ private slots:
         QVERIFY(!v->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!v->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(background(v), QColor(Qt::black));
+        // The load leaves the pop-ups closed when the hero strikes first.
+        for (const char* name : {"FDamage", "FZad", "Uwaga"})
+            QVERIFY2(!v->findChild<QWidget*>(QString::fromLatin1(name))->isVisible(), name);
     }
 
     // Every control of the window under its name, of its kind, with the
@@ -439,25 +444,41 @@ private slots:
             QVERIFY2(!v->findChild<QWidget*>(QString::fromLatin1(name))->isVisible(), name);
     }
 
-    // The player's clicks, picks and typing reach the model, and the window
-    // shows the model's state after each of them. (Label2_0 is a caption no
-    // handler writes: it proves the window was drawn again afterwards.)
+    // The player's clicks reach their handlers: the turn lets the three
+    // monsters strike, each OK closes its own pop-up.
+    void buttonsRunHandlers()
+    {
+        Fight f;
+        FormView* v = f.view();
+        QVERIFY(v);
+        QVERIFY(!f.get<QFrame>(u"FDamage"_s)->isVisible());
+
+        QTest::mouseClick(f.get<QPushButton>(u"NastTura"_s), Qt::LeftButton);
+        QVERIFY(f.get<QFrame>(u"FDamage"_s)->isVisible());
+        QCOMPARE(f.get<QLabel>(u"IleDMG"_s)->text(), u"1 1 1 "_s);
+        QCOMPARE(f.get<QLabel>(u"Pstat_0"_s)->text(), u"17"_s);
+
+        QTest::mouseClick(f.get<QAbstractButton>(u"CloseDMG"_s), Qt::LeftButton);
+        QVERIFY(!f.get<QFrame>(u"FDamage"_s)->isVisible());
+
+        f.model().ctl(u"FZad"_s).visible = true;
+        v->render();
+        QTest::mouseClick(f.get<QAbstractButton>(u"CloseZad"_s), Qt::LeftButton);
+        QVERIFY(!f.get<QFrame>(u"FZad"_s)->isVisible());
+    }
+
+    // Every button's click runs a round of the model and the window shows its
+    // state afterwards. (Label2_0 is a caption no handler writes: it proves
+    // the window was drawn again.) Picks and typing reach the model too.
     void eventsReachModel()
     {
         Fight f;
         FormView* v = f.view();
         QVERIFY(v);
         FormModel& m = f.model();
-        m.ctl(u"FDamage"_s).visible = true;
-        m.ctl(u"FZad"_s).visible = true;
-        m.ctl(u"mana"_s).enabled = true;
-        m.ctl(u"Bron"_s).items = QStringList{u"Nóż"_s, u"Laska"_s, u"Łuk"_s};
-        m.ctl(u"Bron"_s).currentRow = 0;
-        v->render();
-
-        for (const char* name : {"Atak", "NastTura", "CloseDMG", "CloseZad", "Rzuc", "Uzyj"}) {
+        for (const char* name : {"Atak", "Rzuc", "Uzyj", "Heroshow", "NastTura", "CloseDMG", "CloseZad"}) {
             const QString button = QString::fromLatin1(name);
-            // The handler may have hidden the pop-ups; bring them back for the next button.
+            // A handler may hide the pop-ups; the next OK needs its own shown.
             m.ctl(u"FDamage"_s).visible = true;
             m.ctl(u"FZad"_s).visible = true;
             m.ctl(u"Label2"_s, 0).text = button;
@@ -467,11 +488,20 @@ private slots:
             QCOMPARE(f.get<QLabel>(u"Label2_0"_s)->text(), u"po "_s + button);
         }
 
+        // A pick in the weapon list runs its handler: "Laska" is melee weapon 2.
+        m.ctl(u"Bron"_s).items = QStringList{u"Nóż"_s, u"Laska"_s, u"Łuk"_s};
+        m.ctl(u"Bron"_s).currentRow = 0;
+        v->render();
         auto* bron = f.get<QComboBox>(u"Bron"_s);
         bron->setFocus();
         QTest::keyClick(bron, Qt::Key_Down);
         QCOMPARE(m.at(u"Bron"_s).currentRow, 1);
+        auto& fight = static_cast<FightModel&>(m);
+        QCOMPARE(fight.WeaponKind, u"w"_s);
+        QCOMPARE(fight.WeaponIndex, qint16(2));
 
+        m.ctl(u"mana"_s).enabled = true;
+        v->render();
         auto* mana = f.get<QLineEdit>(u"mana"_s);
         mana->selectAll();
         QTest::keyClicks(mana, u"5"_s);
