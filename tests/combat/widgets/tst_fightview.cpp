@@ -444,16 +444,23 @@ private slots:
             QVERIFY2(!v->findChild<QWidget*>(QString::fromLatin1(name))->isVisible(), name);
     }
 
-    // The player's clicks reach their handlers: the turn lets the three
-    // monsters strike, each OK closes its own pop-up.
+    // The player's clicks reach their handlers: the blow with the knife
+    // picked at load spends the turn's attack, the next turn gives it back
+    // and lets the three monsters strike, each OK closes its own pop-up.
     void buttonsRunHandlers()
     {
         Fight f;
         FormView* v = f.view();
         QVERIFY(v);
         QVERIFY(!f.get<QFrame>(u"FDamage"_s)->isVisible());
+        QCOMPARE(f.get<QComboBox>(u"Bron"_s)->currentText(), u"Nóż"_s);
+
+        auto* attack = f.get<QPushButton>(u"Atak"_s);
+        QTest::mouseClick(attack, Qt::LeftButton);
+        QVERIFY(!attack->isEnabled());
 
         QTest::mouseClick(f.get<QPushButton>(u"NastTura"_s), Qt::LeftButton);
+        QVERIFY(attack->isEnabled());
         QVERIFY(f.get<QFrame>(u"FDamage"_s)->isVisible());
         QCOMPARE(f.get<QLabel>(u"IleDMG"_s)->text(), u"1 1 1 "_s);
         QCOMPARE(f.get<QLabel>(u"Pstat_0"_s)->text(), u"17"_s);
@@ -478,9 +485,10 @@ private slots:
         FormModel& m = f.model();
         for (const char* name : {"Atak", "Rzuc", "Uzyj", "Heroshow", "NastTura", "CloseDMG", "CloseZad"}) {
             const QString button = QString::fromLatin1(name);
-            // A handler may hide the pop-ups; the next OK needs its own shown.
+            // A handler may hide the pop-ups or disable the next button.
             m.ctl(u"FDamage"_s).visible = true;
             m.ctl(u"FZad"_s).visible = true;
+            m.ctl(button).enabled = true;
             m.ctl(u"Label2"_s, 0).text = button;
             v->render();
             m.ctl(u"Label2"_s, 0).text = u"po "_s + button;
@@ -560,6 +568,21 @@ private slots:
         QCOMPARE(QColor(shown.pixel(warning)), QColor(0x8080FF));
         if (!folder.isEmpty())
             shown.save(QDir(folder).filePath(u"fight-popups.png"_s));
+
+        // The last monster standing, one point from death, takes the knife.
+        for (const char* name : {"FDamage", "FZad", "Uwaga"})
+            m.ctl(QString::fromLatin1(name)).visible = false;
+        auto& fight = static_cast<FightModel&>(m);
+        fight.TargetIndex = 0;
+        fight.MonHP[0] = 1;
+        m.ctl(u"Bron"_s).currentRow = 0;
+        fight.Bron_Click();
+        v->render();
+        QTest::mouseClick(f.get<QPushButton>(u"Atak"_s), Qt::LeftButton);
+        QVERIFY(f.get<QFrame>(u"FZad"_s)->isVisible());
+        QCOMPARE(f.get<QLabel>(u"LIle"_s)->text(), u"0"_s);
+        if (!folder.isEmpty())
+            v->grab().save(QDir(folder).filePath(u"fight-beaten.png"_s));
     }
 };
 
