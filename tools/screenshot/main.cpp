@@ -5,7 +5,8 @@
 // The program starts as usual (title and roster), then the named window is
 // shown and grabbed. Runs in a fresh temporary folder unless --dir names one,
 // so nothing lands in the source tree. Each --click clicks the named button
-// or label of whichever window holds it, in order, before the grab. --crop and --zoom help to look at
+// or label of whichever window holds it, in order, after the window is shown
+// and before the grab; "--click Bron:2" picks row 2 of a combo box. --crop and --zoom help to look at
 // small details; the name "icon" draws the program's icon instead.
 
 #include "shell/widgets/artwork.h"
@@ -17,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -76,21 +78,29 @@ int main(int argc, char** argv)
     pel::QtWindowManager windows;
     pel::registerWindows(windows);
     windows.load(QStringLiteral("Starter"));
-    for (const QString& name : std::as_const(clicks)) {
+    windows.show(window);
+    // Clicks and picks come after the window is up, so a fight or a shop can
+    // be grabbed in the middle of play.
+    for (const QString& action : std::as_const(clicks)) {
+        const QString name = action.section(QLatin1Char(':'), 0, 0);
         QObject* target = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if ((target = top->findChild<QObject*>(name)))
                 break;
         }
-        if (auto* button = qobject_cast<QAbstractButton*>(target))
+        if (auto* combo = qobject_cast<QComboBox*>(target); combo && action.contains(QLatin1Char(':'))) {
+            const int row = action.section(QLatin1Char(':'), 1).toInt();
+            combo->setCurrentIndex(row);
+            emit combo->activated(row);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
             button->click();
-        else if (auto* label = qobject_cast<pel::ClickLabel*>(target))
+        } else if (auto* label = qobject_cast<pel::ClickLabel*>(target)) {
             emit label->clicked();
-        else
+        } else {
             err << "nothing to click named " << name << "\n";
+        }
         QApplication::processEvents();
     }
-    windows.show(window);
     pel::FormView* view = windows.view(window);
     if (!view) {
         err << "no window named " << window << "\n";
