@@ -48,6 +48,13 @@ MonsterCatalogue LoadMonsters(const QString& fileName, int capacity)
     c.MonsterCount = r.readNumber();
     if (c.MonsterCount > capacity)
         r.fail(QStringLiteral("%1 potworów to więcej niż mieści okno (najwyżej %2).").arg(c.MonsterCount).arg(capacity));
+    // The destinations draw monster numbers up to 45 and the hero counts the
+    // kills of each of them.
+    if (c.MonsterCount < MonsterCatalogue::MinimumCount)
+        r.fail(QStringLiteral("katalog ma %1 potworów, a gra potrzebuje co najmniej %2 (po jednym na każdy licznik "
+                              "pokonanych potworów).")
+                   .arg(c.MonsterCount)
+                   .arg(MonsterCatalogue::MinimumCount));
     for (int i = 0; i < c.MonsterCount; ++i)
         c.Monsters[i] = readMonster(r);
     return c;

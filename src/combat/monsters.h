@@ -31,6 +31,7 @@ struct MonsterCatalogue {
     static constexpr auto FileName = "monsters.cfg";
     static constexpr int PrefightCapacity = 101;
     static constexpr int SheetCapacity = 46;
+    static constexpr int MinimumCount = 45;
 
     QVector<MonsterRecord> Monsters; // always the reader's capacity long
     qint16 MonsterCount = 0;
@@ -39,8 +40,9 @@ struct MonsterCatalogue {
 // The LoadMonsters family: the pre-fight window reads the file that pref.cfg
 // names into 101 places, the hero sheet "monsters.cfg" into 46. Throws
 // DataError for a missing or short file, a number beyond 16 bits, a
-// catalogue larger than the table, a group size outside 1 to 26 or a picture
-// outside the game folder.
+// catalogue larger than the table or smaller than the 45 monsters the
+// destinations and kill counters need, a group size outside 1 to 26 or a
+// picture outside the game folder.
 MonsterCatalogue LoadMonsters(const QString& fileName, int capacity);
 
 // fight.cfg: the pre-fight window's hand-over to the fight.

@@ -1,5 +1,6 @@
 #include "datafiles/handover.h"
 
+#include "datafiles/dataerror.h"
 #include "datafiles/textfile.h"
 #include "datafiles/workdir.h"
 
@@ -9,7 +10,7 @@ void MakehroCfg::save() const
 {
     TextFileWriter w;
     w.text(HeroFile);
-    w.text(StartPointsText);
+    w.numberText(StartPointsText);
     w.commit(QLatin1String(FileName));
 }
 
@@ -26,9 +27,19 @@ MakehroCfg MakehroCfg::load()
 
 void GraCfg::save() const
 {
+    // Never leave a file behind that its reader would refuse.
+    if (PlayerCount < 1 || PlayerCount > 4)
+        throw DataError(QStringLiteral("Nie zapisano pliku %1: liczba graczy %2 musi leżeć między 1 a 4.")
+                            .arg(QLatin1String(FileName))
+                            .arg(PlayerCount));
+    if (HeroFiles.size() < PlayerCount)
+        throw DataError(QStringLiteral("Nie zapisano pliku %1: graczy jest %2, a plików bohaterów tylko %3.")
+                            .arg(QLatin1String(FileName))
+                            .arg(PlayerCount)
+                            .arg(HeroFiles.size()));
     TextFileWriter w;
     w.number(PlayerCount);
-    for (int i = 0; i < PlayerCount && i < HeroFiles.size(); ++i)
+    for (int i = 0; i < PlayerCount; ++i)
         w.text(HeroFiles[i]);
     w.commit(QLatin1String(FileName));
 }
@@ -38,9 +49,10 @@ GraCfg GraCfg::load()
     TextFileReader r{QLatin1String(FileName)};
     GraCfg cfg;
     cfg.PlayerCount = r.readNumber();
-    // Four player slots are all the roster has.
-    if (cfg.PlayerCount > 4)
-        r.fail(QStringLiteral("liczba graczy %1 jest większa niż 4.").arg(cfg.PlayerCount));
+    // Four player slots are all the roster has, and a game without a hero
+    // has no turn to hand on.
+    if (cfg.PlayerCount < 1 || cfg.PlayerCount > 4)
+        r.fail(QStringLiteral("liczba graczy %1 musi leżeć między 1 a 4.").arg(cfg.PlayerCount));
     for (int i = 0; i < cfg.PlayerCount; ++i) {
         cfg.HeroFiles << r.readText();
         WorkDir::resolveOrThrow(cfg.HeroFiles.last(), r.fileName(), r.lastLine());

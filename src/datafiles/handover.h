@@ -18,7 +18,8 @@ struct MakehroCfg {
     static MakehroCfg load();
 };
 
-// gra.cfg: the heroes in play, in turn order.
+// gra.cfg: the heroes in play, in turn order. Both ways the count must lie
+// in 1 to 4, and saving needs as many names as the count says.
 struct GraCfg {
     qint16 PlayerCount = 0;
     QStringList HeroFiles;
@@ -28,7 +29,8 @@ struct GraCfg {
     static GraCfg load();
 };
 
-// sklep.cfg: who visits the shop next and what it offers (1 to 4).
+// sklep.cfg: who visits the shop next and what it offers (1 to 4). Any
+// 16-bit mode is taken: the shop offers everything for one outside 1 to 4.
 struct SklepCfg {
     QString HeroFile;
     qint16 ShopMode = 1;

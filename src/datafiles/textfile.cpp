@@ -3,8 +3,6 @@
 #include "datafiles/dataerror.h"
 #include "datafiles/workdir.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -70,13 +68,7 @@ double numberValue(const QString& text)
 TextFileReader::TextFileReader(const QString& fileName)
     : fileName_(fileName)
 {
-    const QString path = WorkDir::resolve(fileName);
-    if (path.isEmpty())
-        throw DataError(QStringLiteral("Nazwa pliku \"%1\" musi wskazywać plik w folderze gry.").arg(fileName));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DataError(QStringLiteral("Nie można otworzyć pliku %1.").arg(fileName));
-    parse(file.readAll());
+    parse(WorkDir::readFile(fileName));
 }
 
 TextFileReader::TextFileReader(const QString& fileName, const QByteArray& bytes)
@@ -112,6 +104,13 @@ void TextFileReader::startValue()
         if (line_ >= lines_.size()) {
             lastLine_ = int(line_) + 1;
             fail(QStringLiteral("plik kończy się za wcześnie, brak dalszych wartości."));
+        }
+        // A CR without its LF is a line end of another system (or a stray
+        // byte): the file would read as one long line and end "early".
+        if (lines_[line_].contains(QLatin1Char('\r'))) {
+            lastLine_ = int(line_) + 1;
+            fail(QStringLiteral("zły koniec wiersza (znak CR bez LF); wiersze plików gry kończą się parą znaków "
+                                "CR LF."));
         }
         col_ = 0;
         midLine_ = true;
@@ -171,9 +170,9 @@ QString TextFileReader::numberToken()
     const int from = col_;
     while (col_ < line.size() && !isBlank(line[col_]) && line[col_] != QLatin1Char(','))
         ++col_;
-    const QString token = line.mid(from, col_ - from);
+    numberText_ = line.mid(from, col_ - from);
     finishField();
-    return token;
+    return numberText_;
 }
 
 double TextFileReader::readReal() { return leadingNumber(numberToken()); }
@@ -212,7 +211,7 @@ void TextFileWriter::refuseLine(const QString& why)
     }
 }
 
-void TextFileWriter::text(const QString& value)
+void TextFileWriter::line(const QString& value)
 {
     ++lines_;
     if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
@@ -221,26 +220,60 @@ void TextFileWriter::text(const QString& value)
     content_ += QLatin1String("\r\n");
 }
 
-void TextFileWriter::exactText(const QString& value)
+void TextFileWriter::text(const QString& value)
 {
-    text(value);
-    if (value.contains(QLatin1Char(',')))
-        refuseLine(QStringLiteral("tekst \"%1\" zawiera przecinek").arg(value));
-    else if (!value.isEmpty() && isBlank(value.front()))
-        refuseLine(QStringLiteral("tekst \"%1\" zaczyna się od odstępu").arg(value));
-    else if (value.startsWith(QLatin1Char('"')))
-        refuseLine(QStringLiteral("tekst %1 zaczyna się od cudzysłowu").arg(value));
+    // A comma would end the text early and shift every later value, and
+    // leading blanks would be dropped: such a text goes in double quotes,
+    // which every reader takes whole. Only a quote of its own cannot be
+    // carried then.
+    const bool needsQuotes = value.contains(QLatin1Char(',')) || (!value.isEmpty() && isBlank(value.front()))
+        || value.startsWith(QLatin1Char('"'));
+    if (!needsQuotes) {
+        line(value);
+        return;
+    }
+    if (value.contains(QLatin1Char('"'))) {
+        line(value);
+        refuseLine(QStringLiteral("tekst %1 ma w sobie cudzysłów, a zarazem przecinek albo odstęp lub cudzysłów na "
+                                  "początku, więc nie wróciłby z pliku bez zmian")
+                       .arg(value));
+        return;
+    }
+    line(QLatin1Char('"') + value + QLatin1Char('"'));
 }
 
-void TextFileWriter::number(qint16 value) { text(numberForm(value)); }
+void TextFileWriter::numberText(const QString& typed) { line(typed); }
 
-void TextFileWriter::flag(bool value) { text(value ? QStringLiteral("True") : QStringLiteral("False")); }
+QString TextFileWriter::whyNotExact(const QString& value)
+{
+    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
+        return QStringLiteral("tekst zawiera znak końca wiersza");
+    if (value.contains(QLatin1Char(',')))
+        return QStringLiteral("tekst \"%1\" zawiera przecinek").arg(value);
+    if (!value.isEmpty() && isBlank(value.front()))
+        return QStringLiteral("tekst \"%1\" zaczyna się od odstępu").arg(value);
+    if (value.startsWith(QLatin1Char('"')))
+        return QStringLiteral("tekst %1 zaczyna się od cudzysłowu").arg(value);
+    return QString();
+}
 
-void TextFileWriter::empty() { text(QString()); }
+void TextFileWriter::exactText(const QString& value)
+{
+    line(value);
+    const QString why = whyNotExact(value);
+    if (!why.isEmpty())
+        refuseLine(why);
+}
+
+void TextFileWriter::number(qint16 value) { line(numberForm(value)); }
+
+void TextFileWriter::flag(bool value) { line(value ? QStringLiteral("True") : QStringLiteral("False")); }
+
+void TextFileWriter::empty() { line(QString()); }
 
 void TextFileWriter::dice(const DiceSpec& value)
 {
-    text(numberForm(value.Low) + numberForm(value.High) + numberForm(value.Count) + numberForm(value.Bonus));
+    line(numberForm(value.Low) + numberForm(value.High) + numberForm(value.Count) + numberForm(value.Bonus));
 }
 
 QByteArray TextFileWriter::bytes(const QString& fileName) const
@@ -271,15 +304,6 @@ QByteArray TextFileWriter::bytes(const QString& fileName) const
     return out;
 }
 
-void TextFileWriter::commit(const QString& fileName) const
-{
-    const QByteArray data = bytes(fileName);
-    const QString path = WorkDir::resolve(fileName);
-    if (path.isEmpty())
-        throw DataError(QStringLiteral("Nazwa pliku \"%1\" musi wskazywać plik w folderze gry.").arg(fileName));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw DataError(QStringLiteral("Nie można zapisać pliku %1: %2").arg(fileName, file.errorString()));
-}
+void TextFileWriter::commit(const QString& fileName) const { WorkDir::replaceFile(fileName, bytes(fileName)); }
 
 } // namespace pel

@@ -16,11 +16,12 @@ double numberValue(const QString& text);
 // reader shares: a comma ends a text and starts the next value on the same
 // line, a leading double quote reads to the next one, numbers end at a blank,
 // a comma or the line end, and an empty or wordy number line reads as 0.
-// A missing file, an early end or a number beyond 16 bits throws DataError
-// naming the file and the line.
+// A missing file, an early end, a CR without its LF or a number beyond 16 bits
+// throws DataError naming the file and the line.
 class TextFileReader {
 public:
-    // Opens a bare file name of the working directory (see WorkDir::resolve).
+    // Reads a file of the working directory (see WorkDir::readFile: inside
+    // the folder, a regular file, at most 1 MB).
     explicit TextFileReader(const QString& fileName);
     // Reads from bytes already in memory; fileName only names them in errors.
     TextFileReader(const QString& fileName, const QByteArray& bytes);
@@ -34,6 +35,9 @@ public:
 
     // 1-based line of the value read last (for messages of the callers).
     int lastLine() const { return lastLine_; }
+    // The number read last as it stands in the file ("1e309", "2.5"), so a
+    // message can quote what the players wrote rather than what it became.
+    const QString& lastNumberText() const { return numberText_; }
     const QString& fileName() const { return fileName_; }
     [[noreturn]] void fail(const QString& what) const;
 
@@ -49,18 +53,30 @@ private:
     int col_ = 0;
     bool midLine_ = false;
     int lastLine_ = 0;
+    QString numberText_;
 };
 
 // Collects the lines of one file and replaces the file whole and atomically
-// (QSaveFile), so a crash or a full disk leaves the old file as it was.
+// (WorkDir::replaceFile), so a crash or a full disk leaves the old file as it
+// was. Every value comes back from its reader as written, or the file is
+// refused with a message naming the line: never a value shifted.
 class TextFileWriter {
 public:
+    // A text as it is; one with a comma or a leading blank goes in double
+    // quotes so that it reads back whole. One of those that also holds a
+    // double quote cannot be carried and is refused.
     void text(const QString& value);
     // A text that must come back exactly as written, such as a typed hero
-    // name: a comma, a leading blank or a leading double quote would split or
-    // trim it on reading (a comma shifts every later value), so bytes()
-    // refuses the whole file instead.
+    // name, in the plain line form with no quotes: a comma, a leading blank
+    // or a leading double quote would split or trim it on reading (a comma
+    // shifts every later value), so bytes() refuses the whole file instead.
     void exactText(const QString& value);
+    // Why exactText() would refuse a text, or an empty string.
+    static QString whyNotExact(const QString& value);
+    // Typed text that its reader takes as a number (the starting points of
+    // makehro.cfg): written exactly as typed, so the number reads as it did
+    // on screen.
+    void numberText(const QString& typed);
     void number(qint16 value);
     void flag(bool value);
     void empty();
@@ -74,6 +90,7 @@ public:
     static QString numberForm(qint16 value); // " 12 ", "-3 "
 
 private:
+    void line(const QString& value); // one line as given
     void refuseLine(const QString& why);
 
     QString content_;

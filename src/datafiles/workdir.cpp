@@ -3,8 +3,193 @@
 #include "datafiles/dataerror.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pel::WorkDir {
+namespace {
+
+int injectedWriteError = 0;
+
+// Links may point at links; the kernel gives up after 40 as well.
+constexpr int kMaxLinks = 40;
+// Our writers only ever write into the game folder or a folder or two below.
+constexpr int kCleanUpDepth = 4;
+
+enum class Access { Read, Write };
+
+// The system's reason in words a player understands; the usual ones in
+// Polish, anything rarer as the system puts it.
+QString reason(int error, Access access)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("brak miejsca na dysku");
+    case EDQUOT:
+        return QStringLiteral("wyczerpany przydział miejsca na dysku");
+    case EROFS:
+        return QStringLiteral("system plików jest tylko do odczytu");
+    case EACCES:
+    case EPERM:
+        return access == Access::Write ? QStringLiteral("brak uprawnień do zapisu")
+                                       : QStringLiteral("brak uprawnień do odczytu");
+    case ENOENT:
+        return access == Access::Write ? QStringLiteral("folder nie istnieje")
+                                       : QStringLiteral("plik nie istnieje");
+    case EISDIR:
+        return QStringLiteral("to jest folder, a nie plik");
+    case EIO:
+        return QStringLiteral("błąd wejścia/wyjścia dysku");
+    default:
+        return QStringLiteral("błąd systemu: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+QString outsideMessage(const QString& name)
+{
+    return QStringLiteral("Nazwa pliku \"%1\" musi wskazywać plik w folderze gry.").arg(name);
+}
+
+QString notRegularReason() { return QStringLiteral("to nie jest zwykły plik"); }
+
+[[noreturn]] void failRead(const QString& name, const QString& why)
+{
+    throw DataError(QStringLiteral("Nie można odczytać pliku %1: %2.").arg(name, why));
+}
+
+[[noreturn]] void failWrite(const QString& name, const QString& why)
+{
+    throw DataError(QStringLiteral("Nie można zapisać pliku %1: %2. Plik pozostał bez zmian.").arg(name, why));
+}
+
+// Follows every link of base/relative the way the kernel would, component by
+// component, so a link target such as "sub/../x" is judged by where it really
+// leads and not by its text. Components that do not exist are taken as they
+// stand: nothing below them can be a link. Empty for a loop of links.
+QString physicalPath(const QString& base, const QString& relative)
+{
+    QStringList pending = relative.split(QLatin1Char('/'));
+    QString current = base;
+    int links = 0;
+    while (!pending.isEmpty()) {
+        const QString part = pending.takeFirst();
+        if (part.isEmpty() || part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            const qsizetype slash = current.lastIndexOf(QLatin1Char('/'));
+            current = slash <= 0 ? QStringLiteral("/") : current.left(slash);
+            continue;
+        }
+        const QString next = current.endsWith(QLatin1Char('/')) ? current + part : current + QLatin1Char('/') + part;
+        const QByteArray encoded = QFile::encodeName(next);
+        struct stat st;
+        if (::lstat(encoded.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            if (++links > kMaxLinks)
+                return QString();
+            QByteArray target(PATH_MAX, Qt::Uninitialized);
+            const ssize_t n = ::readlink(encoded.constData(), target.data(), size_t(target.size()));
+            if (n <= 0 || n >= target.size())
+                return QString();
+            target.truncate(n);
+            if (target.startsWith('/'))
+                current = QStringLiteral("/");
+            pending = QFile::decodeName(target).split(QLatin1Char('/')) + pending;
+            continue;
+        }
+        current = next;
+    }
+    return current;
+}
+
+QString workingDirectory() { return QDir::current().canonicalPath(); }
+
+bool isInside(const QString& base, const QString& path)
+{
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    return path.size() > prefix.size() && path.startsWith(prefix);
+}
+
+QByteArray temporarySuffix()
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(6, Qt::Uninitialized);
+    for (char& c : suffix)
+        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof(kLetters) - 1))];
+    return suffix;
+}
+
+bool isOurTemporary(const QString& fileName)
+{
+    const qsizetype mark = fileName.lastIndexOf(QLatin1String(kTemporaryMark));
+    if (mark <= 0)
+        return false;
+    const QStringView suffix = QStringView(fileName).mid(mark + qsizetype(std::strlen(kTemporaryMark)));
+    if (suffix.size() != 6)
+        return false;
+    for (QChar c : suffix) {
+        if (c.unicode() >= 128 || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
+}
+
+int removeTemporariesIn(const QString& folder, int depth)
+{
+    int removed = 0;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir()) {
+            if (depth > 0)
+                removed += removeTemporariesIn(entry.filePath(), depth - 1);
+        } else if (entry.isFile() && isOurTemporary(entry.fileName()) && QFile::remove(entry.filePath())) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+// write() until every byte is out; false with errno set on a failure.
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        ssize_t n;
+        if (injectedWriteError != 0) {
+            errno = injectedWriteError;
+            n = -1;
+        } else {
+            n = ::write(fd, p, size_t(left));
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
 
 QString resolve(const QString& name)
 {
@@ -18,7 +203,13 @@ QString resolve(const QString& name)
         if (part.isEmpty() || part == QLatin1String("..") || part == QLatin1String("."))
             return QString();
     }
-    return QDir::current().filePath(path);
+    const QString base = workingDirectory();
+    if (base.isEmpty())
+        return QString();
+    const QString real = physicalPath(base, path);
+    if (real.isEmpty() || !isInside(base, real))
+        return QString();
+    return real;
 }
 
 QString resolveOrThrow(const QString& name, const QString& sourceFile, int line)
@@ -31,5 +222,122 @@ QString resolveOrThrow(const QString& name, const QString& sourceFile, int line)
                             .arg(name));
     return path;
 }
+
+bool isRegularFile(const QString& path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+QByteArray readFile(const QString& name, qint64 maxBytes)
+{
+    const QString path = resolve(name);
+    if (path.isEmpty())
+        throw DataError(outsideMessage(name));
+    // Without O_NONBLOCK a named pipe would hold the program at open() until
+    // someone writes into it; the type check below then turns it away.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP) // a link put in place after resolve() looked
+            throw DataError(outsideMessage(name));
+        throw DataError(QStringLiteral("Nie można otworzyć pliku %1: %2.").arg(name, reason(error, Access::Read)));
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        failRead(name, reason(errno, Access::Read));
+    if (!S_ISREG(st.st_mode))
+        failRead(name, notRegularReason());
+    const QString tooLarge = QStringLiteral("plik ma ponad %1 MB, więcej niż może mieć plik gry")
+                                 .arg(double(maxBytes) / (1024 * 1024));
+    if (st.st_size > maxBytes)
+        failRead(name, tooLarge);
+
+    // Read to the cap and one byte past it: a file that grows while it is
+    // read is caught as well.
+    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > maxBytes)
+                failRead(name, tooLarge);
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, qsizetype(maxBytes) + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failRead(name, reason(errno, Access::Read));
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > maxBytes)
+        failRead(name, tooLarge);
+    bytes.truncate(got);
+    return bytes;
+}
+
+void replaceFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = resolve(name);
+    if (path.isEmpty())
+        throw DataError(outsideMessage(name));
+    const QByteArray target = QFile::encodeName(path);
+
+    // A new file gets the usual permissions, a replaced one keeps its own.
+    mode_t mode = 0666;
+    struct stat st;
+    if (::stat(target.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            failWrite(name, notRegularReason());
+        mode = st.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        failWrite(name, reason(errno, Access::Write));
+    }
+
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        temporary = target + kTemporaryMark + temporarySuffix();
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && (errno != EEXIST || attempt >= 100))
+            failWrite(name, reason(errno, Access::Write));
+    }
+
+    // Every step must succeed before the rename: a full disk may only show
+    // at fsync() or close(), and a rename after a failed write would put an
+    // empty or cut file in place of a good one.
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok && errno != EINTR) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.constData());
+        failWrite(name, reason(error, Access::Write));
+    }
+    // The folder is not synced as well: a power cut may then undo the rename
+    // and leave the old file, which is whole too, and every save stays one
+    // disk flush long.
+}
+
+int removeStaleTemporaries()
+{
+    const QString base = workingDirectory();
+    return base.isEmpty() ? 0 : removeTemporariesIn(base, kCleanUpDepth);
+}
+
+void injectWriteFailure(int errorCode) { injectedWriteError = errorCode; }
 
 } // namespace pel::WorkDir

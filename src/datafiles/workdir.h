@@ -1,16 +1,53 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 namespace pel::WorkDir {
 
+// No file of the game comes near this; anything larger is not ours (a device,
+// a link to a huge file) and would only eat memory.
+inline constexpr qint64 kMaxDataFileBytes = 1024 * 1024;
+
+// Our temporary files are "<file>.pelmorian-tmp-XXXXXX" beside the file they
+// replace, so the start-up clean-up can tell them from anyone else's.
+inline constexpr auto kTemporaryMark = ".pelmorian-tmp-";
+
 // Turns a file name taken from a data file ("guit\hard2.wav", "hero1.boh")
-// into a path inside the working directory. Absolute names, drive letters and
-// ".." are refused: a hand-edited file must not reach outside the game folder.
-// Returns an empty string for a refused name.
+// into the real path of that file inside the working directory. Absolute
+// names, drive letters and ".." are refused, and so is a name whose real
+// location, once every link on the way is followed, lies outside the working
+// directory: a hand-edited file or a planted link must not reach outside the
+// game folder. The file itself need not exist. Returns an empty string for a
+// refused name.
 QString resolve(const QString& name);
 
 // Like resolve(), but throws DataError naming the source file and line.
 QString resolveOrThrow(const QString& name, const QString& sourceFile, int line);
+
+// True for an existing regular file (not a folder, pipe, device or socket).
+bool isRegularFile(const QString& path);
+
+// The whole content of a file of the working directory. Throws DataError
+// naming the file when the name is refused (see resolve), when the file cannot
+// be opened, is no regular file or is larger than maxBytes.
+QByteArray readFile(const QString& name, qint64 maxBytes = kMaxDataFileBytes);
+
+// Replaces a file of the working directory whole: the bytes go to a temporary
+// file beside it, reach the disk (written, synced and closed without an
+// error) and only then take the file's place by a rename. On any failure the
+// old file is left byte for byte, the temporary file is removed, and DataError
+// names the file and the cause in Polish.
+void replaceFile(const QString& name, const QByteArray& bytes);
+
+// Removes our temporary files that a killed program left in the working
+// directory and its folders (links are not followed). Returns how many.
+int removeStaleTemporaries();
+
+// Tests only: while non-zero, every write of replaceFile fails with this
+// system error code (ENOSPC, EROFS, ...), as a full or broken disk would make
+// it. 0 turns it off.
+void injectWriteFailure(int errorCode);
 
 } // namespace pel::WorkDir

@@ -48,6 +48,19 @@ void write(TextFileWriter& w, const HeroRecord& h)
         w.number(v);
 }
 
+// A text of the hero file goes back out through exactText(), which refuses
+// what would not read back the same (a quoted comma, a leading blank). Such a
+// hero could be played but never saved again, so it is turned away here,
+// where the message can still name its line.
+QString savableText(TextFileReader& r)
+{
+    const QString value = r.readText();
+    const QString why = TextFileWriter::whyNotExact(value);
+    if (!why.isEmpty())
+        r.fail(QStringLiteral("%1, więc bohatera nie dałoby się potem zapisać.").arg(why));
+    return value;
+}
+
 } // namespace
 
 DiceSpec DamageModForLevel(int level)
@@ -66,9 +79,9 @@ HeroRecord Player_Load(const QString& fileName)
 {
     TextFileReader r(fileName);
     HeroRecord h;
-    h.Imie = r.readText();
+    h.Imie = savableText(r);
     h.Points = r.readNumber();
-    h.HeroClass = r.readText();
+    h.HeroClass = savableText(r);
     h.CurEndurance = r.readNumber();
     h.CurMagic = r.readNumber();
     for (int s = 0; s < 5; ++s) {
@@ -98,9 +111,9 @@ HeroRecord Player_Load(const QString& fileName)
     for (qint16& v : h.Items)
         v = r.readNumber();
     h.TurnNumber = r.readNumber();
-    h.LastSpell = r.readText();
-    h.LastItem = r.readText();
-    h.LastWeapon = r.readText();
+    h.LastSpell = savableText(r);
+    h.LastItem = savableText(r);
+    h.LastWeapon = savableText(r);
     for (qint16& v : h.Kills)
         v = r.readNumber();
     return h;

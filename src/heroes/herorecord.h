@@ -47,7 +47,8 @@ inline constexpr std::array<qint16, 7> kStatMax{12, 11, 8, 8, 5, 5, 6};
 DiceSpec DamageModForLevel(int level);
 
 // Throws DataError naming the file (and line) when the file is missing,
-// short or holds a number beyond 16 bits.
+// short or holds a number beyond 16 bits, or a text that Player_Save could
+// not write back (a quoted comma or leading blank).
 HeroRecord Player_Load(const QString& fileName);
 // Replaces the file whole or not at all; throws DataError on failure, and for
 // a text that would not read back as written (a name with a comma, a leading

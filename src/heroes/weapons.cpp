@@ -23,9 +23,10 @@ int entriesFor(TextFileReader& r, WeaponReader reader, double& count)
         entries = count > 0 ? int(count) : 0;
     }
     const int capacity = weaponCapacity(reader);
+    // Quote the count as written: "1e309" must not turn into a made-up number.
     if (entries > capacity)
         r.fail(QStringLiteral("%1 pozycji broni to więcej niż mieści okno (najwyżej %2 na listę).")
-                   .arg(entries)
+                   .arg(r.lastNumberText())
                    .arg(capacity));
     return entries;
 }

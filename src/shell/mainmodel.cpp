@@ -59,7 +59,7 @@ bool MainModel::startPointsFit()
     QByteArray line;
     try {
         TextFileWriter w;
-        w.text(typed);
+        w.numberText(typed);
         line = w.bytes(QLatin1String(MakehroCfg::FileName));
     } catch (const DataError& e) {
         setAlert(e.message());

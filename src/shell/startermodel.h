@@ -5,8 +5,9 @@
 
 namespace pel {
 
-// The invisible window that starts the program: it puts the title up, brings
-// the roster in front of it and goes away.
+// The invisible window that starts the program: it clears what a killed save
+// left behind, puts the title up, brings the roster in front of it and goes
+// away.
 class StarterModel final : public FormModel {
 public:
     explicit StarterModel(WindowManager& windows);

@@ -99,6 +99,7 @@ private slots:
     void fightCfg();
     void fightCfgRefusals_data();
     void fightCfgRefusals();
+    void commasInTexts();
 };
 
 void TestMonsters::catalogue_data()
@@ -134,8 +135,11 @@ void TestMonsters::catalogueSize_data()
     QTest::newRow("47 in 46") << 47 << 46 << false;
     QTest::newRow("101 in 101") << 101 << 101 << true;
     QTest::newRow("102 in 101") << 102 << 101 << false;
-    QTest::newRow("none") << 0 << 46 << true;
-    QTest::newRow("negative count") << -1 << 46 << true;
+    // The destinations and the kill counters reach monster 45.
+    QTest::newRow("45 in 46") << 45 << 46 << true;
+    QTest::newRow("44: too few") << 44 << 101 << false;
+    QTest::newRow("none") << 0 << 46 << false;
+    QTest::newRow("negative count") << -1 << 46 << false;
 }
 
 void TestMonsters::catalogueSize()
@@ -275,6 +279,38 @@ void TestMonsters::fightCfgRefusals()
         wd.write(QStringLiteral("fight.cfg"), crlf(lines));
     }
     expectError([] { return LoadFightCfg(); }, QStringLiteral("fight.cfg"), line);
+}
+
+// A catalogue may quote a name with a comma; carried on to fight.cfg it must
+// come back whole, with the picture and speed after it in their places.
+void TestMonsters::commasInTexts()
+{
+    WorkingDir wd;
+    writeCatalogue(45, 45);
+    QStringList lines = linesOf(wd.read(QStringLiteral("monsters.cfg")));
+    lines[2] = QStringLiteral("\"Żuk, Gnojarz\""); // record 0's name
+    lines[3] = QStringLiteral("\"żuki, duże.bmp\"");
+    wd.write(QStringLiteral("monsters.cfg"), crlf(lines));
+
+    MonsterRecord beetle = monster(0);
+    beetle.Name = QStringLiteral("Żuk, Gnojarz");
+    beetle.Picture = QStringLiteral("żuki, duże.bmp");
+    const MonsterCatalogue c = LoadMonsters(QStringLiteral("monsters.cfg"), MonsterCatalogue::PrefightCapacity);
+    QCOMPARE(c.Monsters[0], beetle);
+    QCOMPARE(c.Monsters[1], monster(1));
+
+    FightCfg cfg;
+    cfg.HeroFile = QStringLiteral("hero1.boh");
+    cfg.Monster = beetle;
+    saveFightCfg(cfg);
+    QCOMPARE(LoadFightCfg(), cfg);
+
+    // Written back, the catalogue is what it was.
+    TextFileWriter w;
+    w.number(45);
+    for (int i = 0; i < 45; ++i)
+        writeMonster(w, c.Monsters[i]);
+    QCOMPARE(w.bytes(QStringLiteral("monsters.cfg")), crlf(lines));
 }
 
 QTEST_APPLESS_MAIN(TestMonsters)

@@ -1,5 +1,6 @@
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
+#include "datafiles/textfile.h"
 #include "testsupport.h"
 
 #include <QTest>
@@ -26,6 +27,9 @@ private slots:
     void graRoundTrip_data();
     void graRoundTrip();
     void sklepRoundTrip();
+    void commaRoundTrip();
+    void graSaveRefusals_data();
+    void graSaveRefusals();
     void refusals_data();
     void refusals();
 };
@@ -128,17 +132,83 @@ void TestHandover::graRoundTrip()
 void TestHandover::sklepRoundTrip()
 {
     WorkingDir wd;
-    for (qint16 mode = 1; mode <= 4; ++mode) {
+    // Outside 1 to 4 the shop offers everything, so any 16-bit mode goes.
+    for (qint16 mode : {1, 2, 3, 4, 0, 5, -1, 32767, -32768}) {
         SklepCfg cfg;
         cfg.HeroFile = QStringLiteral("hero2.boh");
         cfg.ShopMode = mode;
         cfg.save();
         QCOMPARE(wd.read(file(SklepCfg::FileName)),
-                 crlf({QStringLiteral("hero2.boh"), QStringLiteral(" %1 ").arg(mode)}));
+                 crlf({QStringLiteral("hero2.boh"), TextFileWriter::numberForm(mode)}));
         const SklepCfg back = SklepCfg::load();
         QCOMPARE(back.HeroFile, cfg.HeroFile);
         QCOMPARE(back.ShopMode, mode);
     }
+}
+
+// A file name with a comma goes out in quotes and comes back whole; the
+// names after it keep their places.
+void TestHandover::commaRoundTrip()
+{
+    WorkingDir wd;
+    const QString odd = QStringLiteral("hero1.boh,kopia");
+    const QString quoted = QLatin1Char('"') + odd + QLatin1Char('"');
+
+    MakehroCfg makehro;
+    makehro.HeroFile = odd;
+    makehro.StartPointsText = QStringLiteral("12");
+    makehro.save();
+    QCOMPARE(wd.read(file(MakehroCfg::FileName)), crlf({quoted, QStringLiteral("12")}));
+    QCOMPARE(MakehroCfg::load().HeroFile, odd);
+
+    GraCfg gra;
+    gra.PlayerCount = 2;
+    gra.HeroFiles = QStringList{odd, QStringLiteral("hero2.boh")};
+    gra.save();
+    QCOMPARE(wd.read(file(GraCfg::FileName)), crlf({QStringLiteral(" 2 "), quoted, QStringLiteral("hero2.boh")}));
+    QCOMPARE(GraCfg::load().HeroFiles, gra.HeroFiles);
+
+    SklepCfg sklep;
+    sklep.HeroFile = odd;
+    sklep.ShopMode = 3;
+    sklep.save();
+    const SklepCfg back = SklepCfg::load();
+    QCOMPARE(back.HeroFile, odd);
+    QCOMPARE(back.ShopMode, qint16(3));
+}
+
+void TestHandover::graSaveRefusals_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("names");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no players") << 0 << 0 << QStringLiteral("liczba graczy 0 musi leżeć między 1 a 4.");
+    QTest::newRow("five players") << 5 << 5 << QStringLiteral("liczba graczy 5 musi leżeć między 1 a 4.");
+    QTest::newRow("fewer names than players") << 3 << 2 << QStringLiteral("graczy jest 3, a plików bohaterów tylko 2.");
+}
+
+// gra.cfg is never written in a form its reader refuses; the old file stays.
+void TestHandover::graSaveRefusals()
+{
+    QFETCH(int, count);
+    QFETCH(int, names);
+    QFETCH(QString, message);
+
+    WorkingDir wd;
+    const QByteArray old = crlf({QStringLiteral(" 1 "), QStringLiteral("hero1.boh")});
+    wd.write(file(GraCfg::FileName), old);
+    GraCfg cfg;
+    cfg.PlayerCount = qint16(count);
+    for (int i = 0; i < names; ++i)
+        cfg.HeroFiles << QStringLiteral("hero%1.boh").arg(i + 1);
+    try {
+        cfg.save();
+        QFAIL("no DataError");
+    } catch (const DataError& e) {
+        QCOMPARE(e.message(), QStringLiteral("Nie zapisano pliku gra.cfg: ") + message);
+    }
+    QCOMPARE(wd.read(file(GraCfg::FileName)), old);
 }
 
 void TestHandover::refusals_data()
@@ -162,6 +232,13 @@ void TestHandover::refusals_data()
     // Not a name outside the folder, but past the four slots of the roster.
     QTest::newRow("gra.cfg five players")
         << QStringLiteral("gra.cfg") << QStringList{QStringLiteral(" 5 ")} << 1;
+    // A game without a hero has no turn to hand on.
+    QTest::newRow("gra.cfg no players")
+        << QStringLiteral("gra.cfg") << QStringList{QStringLiteral(" 0 "), QStringLiteral("hero1.boh")} << 1;
+    QTest::newRow("gra.cfg -1 players")
+        << QStringLiteral("gra.cfg") << QStringList{QStringLiteral("-1 "), QStringLiteral("hero1.boh")} << 1;
+    QTest::newRow("sklep.cfg mode past 16 bits")
+        << QStringLiteral("sklep.cfg") << QStringList{QStringLiteral("hero1.boh"), QStringLiteral("40000")} << 2;
 }
 
 void TestHandover::refusals()

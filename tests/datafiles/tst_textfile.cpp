@@ -4,11 +4,17 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pel;
 using pel::test::crlf;
+using pel::test::entriesIn;
 using pel::test::WorkingDir;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -76,6 +82,15 @@ private slots:
     void resolve_data();
     void resolve();
     void resolveOrThrowNamesSource();
+    void textRoundTrip_data();
+    void textRoundTrip();
+    void wrongLineEnds_data();
+    void wrongLineEnds();
+    void links_data();
+    void links();
+    void specialFiles_data();
+    void specialFiles();
+    void oversizedFile();
 };
 
 void TestTextFile::writeLine_data()
@@ -263,6 +278,10 @@ void TestTextFile::writerRefuses_data()
     QTest::newRow("exact: comma") << QStringLiteral("Kosiarz, Wielki") << true;
     QTest::newRow("exact: leading blank") << QStringLiteral(" Kosiarz") << true;
     QTest::newRow("exact: leading quote") << QStringLiteral("\"Kosiarz\"") << true;
+    // Texts that would need quotes to read back, but hold a quote themselves.
+    QTest::newRow("comma and a quote") << QStringLiteral("Żuk \"Wielki\", Gnojarz") << false;
+    QTest::newRow("leading quote") << QStringLiteral("\"Kosiarz\"") << false;
+    QTest::newRow("leading blank and a quote") << QStringLiteral(" Kosiarz \"Wielki\"") << false;
 }
 
 // A refused text leaves an existing file as it was, and no stray file behind.
@@ -342,6 +361,211 @@ void TestTextFile::resolveOrThrowNamesSource()
     } catch (const DataError& e) {
         QVERIFY2(e.message().contains(QStringLiteral("bron.cfg")) && e.message().contains(QStringLiteral("wiersz 12")),
                  qPrintable(e.message()));
+    }
+}
+
+void TestTextFile::textRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("line"); // as it stands in the file
+
+    QTest::newRow("plain") << QStringLiteral("hero1.boh") << QStringLiteral("hero1.boh");
+    QTest::newRow("comma") << QStringLiteral("Żuk, Gnojarz") << QStringLiteral("\"Żuk, Gnojarz\"");
+    QTest::newRow("two commas") << QStringLiteral("a,b,c") << QStringLiteral("\"a,b,c\"");
+    QTest::newRow("leading blank") << QStringLiteral(" Kosiarz") << QStringLiteral("\" Kosiarz\"");
+    QTest::newRow("leading tab") << QStringLiteral("\tKosiarz") << QStringLiteral("\"\tKosiarz\"");
+    QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral("\"   \"");
+    QTest::newRow("a quote inside needs nothing") << QStringLiteral("Ork \"Wielki\"")
+                                                  << QStringLiteral("Ork \"Wielki\"");
+    QTest::newRow("trailing blanks") << QStringLiteral("Ork  ") << QStringLiteral("Ork  ");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// Whatever text() writes comes back whole, and the value after it stays in
+// its place.
+void TestTextFile::textRoundTrip()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, line);
+
+    WorkingDir wd;
+    TextFileWriter w;
+    w.text(value);
+    w.number(7);
+    w.commit(QStringLiteral("a.cfg"));
+    QCOMPARE(wd.read(QStringLiteral("a.cfg")), crlf({line, QStringLiteral(" 7 ")}));
+
+    TextFileReader r(QStringLiteral("a.cfg"));
+    QCOMPARE(r.readText(), value);
+    QCOMPARE(r.readNumber(), qint16(7));
+}
+
+void TestTextFile::wrongLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("CR line ends") << QByteArray("hero1.boh\r 3 \r 4 \r") << 1;
+    QTest::newRow("stray CR in line 3") << QByteArray("a\r\n 1 \r\nx\ry\r\n 2 \r\n") << 3;
+    QTest::newRow("CR CR LF") << QByteArray("a\r\n 1 \r\r\n") << 2;
+}
+
+// A file with lone CRs is told apart from a file that ends early.
+void TestTextFile::wrongLineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+
+    TextFileReader r(QStringLiteral("dane.cfg"), bytes);
+    try {
+        r.readText();
+        r.readNumber();
+        r.readText();
+        r.readNumber();
+        QFAIL("no DataError");
+    } catch (const DataError& e) {
+        QVERIFY2(e.message().startsWith(QStringLiteral("Plik dane.cfg, wiersz %1: zły koniec wiersza").arg(line)),
+                 qPrintable(e.message()));
+        QVERIFY2(!e.message().contains(QStringLiteral("za wcześnie")), qPrintable(e.message()));
+    }
+}
+
+void TestTextFile::links_data()
+{
+    QTest::addColumn<QStringList>("links"); // "name>target"; $OUT is a folder outside
+    QTest::addColumn<QString>("name");       // the name the game uses
+    QTest::addColumn<QString>("real");       // where it lands inside; empty: refused
+
+    QTest::newRow("file linked out") << QStringList{u"hero1.boh>$OUT/hero.boh"_s} << u"hero1.boh"_s << QString();
+    QTest::newRow("dangling link out") << QStringList{u"hero1.boh>$OUT/nowy.boh"_s} << u"hero1.boh"_s << QString();
+    QTest::newRow("relative link up") << QStringList{u"hero1.boh>../hero.boh"_s} << u"hero1.boh"_s << QString();
+    QTest::newRow("folder linked out") << QStringList{u"guit>$OUT"_s} << u"guit\\hero.boh"_s << QString();
+    QTest::newRow("link to a device") << QStringList{u"bron.cfg>/dev/zero"_s} << u"bron.cfg"_s << QString();
+    // Read as text, "sub/../hero.boh" would be inside; the kernel goes up from
+    // where sub really leads.
+    QTest::newRow("dot dot behind a link")
+        << QStringList{u"sub>$OUT/deep"_s, u"hero1.boh>sub/../hero.boh"_s} << u"hero1.boh"_s << QString();
+    QTest::newRow("loop") << QStringList{u"a.cfg>b.cfg"_s, u"b.cfg>a.cfg"_s} << u"a.cfg"_s << QString();
+    QTest::newRow("link to the folder itself") << QStringList{u"tu>."_s} << u"tu"_s << QString();
+    QTest::newRow("link inside") << QStringList{u"hero1.boh>zapis/h1.boh"_s} << u"hero1.boh"_s
+                                 << u"zapis/h1.boh"_s;
+    QTest::newRow("folder linked inside") << QStringList{u"guit>zapis"_s} << u"guit\\h1.boh"_s
+                                          << u"zapis/h1.boh"_s;
+}
+
+// Every reader and writer goes by where a name really leads: a link out of
+// the game folder is refused both ways and the file outside stays untouched;
+// a link inside is read and written through, and stays a link.
+void TestTextFile::links()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, name);
+    QFETCH(QString, real);
+
+    QTemporaryDir outside;
+    const QByteArray outsideBytes = crlf({QStringLiteral("obcy")});
+    QVERIFY(QDir(outside.path()).mkpath(QStringLiteral("deep")));
+    for (const char* f : {"hero.boh", "deep/hero.boh"}) {
+        QFile file(QDir(outside.path()).filePath(QLatin1String(f)));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(outsideBytes) == outsideBytes.size());
+    }
+    WorkingDir wd;
+    const QByteArray insideBytes = crlf({QStringLiteral("swój")});
+    wd.write(QStringLiteral("zapis/h1.boh"), insideBytes);
+    wd.write(QStringLiteral("hero.boh"), insideBytes); // what "sub/../hero.boh" would reach as text
+    for (const QString& link : links) {
+        const QString target = link.section(u'>', 1).replace(QStringLiteral("$OUT"), outside.path());
+        QVERIFY(::symlink(QFile::encodeName(target).constData(),
+                          QFile::encodeName(QDir(wd.path()).filePath(link.section(u'>', 0, 0))).constData())
+                == 0);
+    }
+    const QStringList before = entriesIn(wd.path());
+
+    const QByteArray newBytes = crlf({QStringLiteral("nowy")});
+    TextFileWriter w;
+    w.text(QStringLiteral("nowy"));
+    if (real.isEmpty()) {
+        QCOMPARE(WorkDir::resolve(name), QString());
+        const QString refused = QStringLiteral("Nazwa pliku \"%1\" musi wskazywać plik w folderze gry.").arg(name);
+        try {
+            TextFileReader r(name);
+            QFAIL("read: no DataError");
+        } catch (const DataError& e) {
+            QCOMPARE(e.message(), refused);
+        }
+        try {
+            w.commit(name);
+            QFAIL("write: no DataError");
+        } catch (const DataError& e) {
+            QCOMPARE(e.message(), refused);
+        }
+        QCOMPARE(entriesIn(outside.path()), (QStringList{u"deep"_s, u"hero.boh"_s}));
+        QCOMPARE(entriesIn(QDir(outside.path()).filePath(u"deep"_s)), QStringList{u"hero.boh"_s});
+        QCOMPARE(QFile(QDir(outside.path()).filePath(u"hero.boh"_s)).size(), outsideBytes.size());
+    } else {
+        QCOMPARE(TextFileReader(name).readText(), QStringLiteral("swój"));
+        w.commit(name);
+        QCOMPARE(wd.read(real), newBytes);
+        QVERIFY(QFileInfo(QDir(wd.path()).filePath(links.first().section(u'>', 0, 0))).isSymLink());
+    }
+    QCOMPARE(entriesIn(wd.path()), before);
+    QCOMPARE(wd.read(QStringLiteral("hero.boh")), insideBytes);
+}
+
+void TestTextFile::specialFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << u"pipe"_s;
+    QTest::newRow("folder") << u"folder"_s;
+}
+
+// Only regular files are data files: a named pipe must neither hold the
+// program at open() nor be replaced by a save.
+void TestTextFile::specialFiles()
+{
+    QFETCH(QString, kind);
+
+    WorkingDir wd;
+    const QString path = QDir(wd.path()).filePath(u"bron.cfg"_s);
+    if (kind == u"pipe"_s)
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    else
+        QVERIFY(QDir(wd.path()).mkdir(u"bron.cfg"_s));
+
+    try {
+        TextFileReader r(u"bron.cfg"_s);
+        QFAIL("read: no DataError");
+    } catch (const DataError& e) {
+        QCOMPARE(e.message(), u"Nie można odczytać pliku bron.cfg: to nie jest zwykły plik."_s);
+    }
+    TextFileWriter w;
+    w.number(1);
+    try {
+        w.commit(u"bron.cfg"_s);
+        QFAIL("write: no DataError");
+    } catch (const DataError& e) {
+        QCOMPARE(e.message(), u"Nie można zapisać pliku bron.cfg: to nie jest zwykły plik. Plik pozostał bez zmian."_s);
+    }
+    QCOMPARE(entriesIn(wd.path()), QStringList{u"bron.cfg"_s});
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+// No file of the game comes near 1 MB; a bigger one is refused before it is
+// read into memory.
+void TestTextFile::oversizedFile()
+{
+    WorkingDir wd;
+    QByteArray big(int(WorkDir::kMaxDataFileBytes), ' ');
+    big.replace(0, 5, " 12 \n");
+    wd.write(u"bron.cfg"_s, big);
+    QCOMPARE(TextFileReader(u"bron.cfg"_s).readNumber(), qint16(12));
+
+    wd.write(u"bron.cfg"_s, big + ' ');
+    try {
+        TextFileReader r(u"bron.cfg"_s);
+        QFAIL("no DataError");
+    } catch (const DataError& e) {
+        QCOMPARE(e.message(), u"Nie można odczytać pliku bron.cfg: plik ma ponad 1 MB, więcej niż może mieć plik gry."_s);
     }
 }
 

@@ -7,11 +7,15 @@
 #include <QStringDecoder>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace pel;
 using namespace Qt::StringLiterals;
 using pel::test::colourOf;
 using pel::test::crlf;
+using pel::test::entriesIn;
 using pel::test::RecordingWindowManager;
+using pel::test::ScopedWriteFailure;
 using pel::test::WorkingDir;
 
 namespace {
@@ -110,6 +114,7 @@ private slots:
     void refusedSave();
     void unreadableFiles_data();
     void unreadableFiles();
+    void diskFullSave();
 
 private:
     void makehro(const QString& points, const QString& file = u"hero1.boh"_s)
@@ -473,6 +478,36 @@ void TestCreation::unreadableFiles()
     QCOMPARE(m.alert(), QString());
     QVERIFY(!wd_->exists(plik));
     QVERIFY(windows.ops.isEmpty());
+}
+
+// A save the disk cannot take keeps the window open with the cause, the old
+// hero file whole and no temporary file; with room again the same window
+// saves.
+void TestCreation::diskFullSave()
+{
+    makehro(u"12"_s);
+    const QByteArray older = crlf({u"an older hero"_s});
+    wd_->write(u"hero1.boh"_s, older);
+    RecordingWindowManager windows;
+    CTmheroModel m(windows);
+    m.Form_Load();
+    {
+        ScopedWriteFailure full(ENOSPC);
+        m.click(u"Save"_s);
+    }
+    QCOMPARE(m.alert(), u"Nie można zapisać pliku hero1.boh: brak miejsca na dysku. Plik pozostał bez zmian."_s);
+    QVERIFY(windows.ops.isEmpty());
+    QCOMPARE(wd_->read(u"hero1.boh"_s), older);
+    QCOMPARE(entriesIn(wd_->path()), (QStringList{u"bron.cfg"_s, u"hero1.boh"_s, u"makehro.cfg"_s}));
+
+    m.setAlert(QString());
+    m.click(u"Save"_s);
+    QCOMPARE(m.alert(), QString());
+    QCOMPARE(windows.ops, kSaved);
+    HeroLines saved;
+    saved.points = 12;
+    saved.percentWW = 45;
+    QCOMPARE(wd_->read(u"hero1.boh"_s), crlf(heroLines(saved)));
 }
 
 QTEST_GUILESS_MAIN(TestCreation)

@@ -227,18 +227,28 @@ void TestHeroRecord::loadErrors_data()
 {
     QTest::addColumn<int>("line");        // the line the message names, 0 for none
     QTest::addColumn<QString>("replace"); // new text of that line
+    QTest::addColumn<QString>("says");    // part of the message
 
-    QTest::newRow("missing file") << 0 << QString();
-    QTest::newRow("160 lines") << 161 << QString();
-    QTest::newRow("40000 grenades") << 90 << QStringLiteral("40000");
-    QTest::newRow("-32769 points") << 2 << QStringLiteral("-32769");
-    QTest::newRow("dice beyond 16 bits") << 17 << QStringLiteral(" 1  6  2  32768 ");
+    QTest::newRow("missing file") << 0 << QString() << QStringLiteral("plik nie istnieje");
+    QTest::newRow("160 lines") << 161 << QString() << QStringLiteral("za wcześnie");
+    QTest::newRow("40000 grenades") << 90 << QStringLiteral("40000") << QStringLiteral("40000");
+    QTest::newRow("-32769 points") << 2 << QStringLiteral("-32769") << QStringLiteral("-32769");
+    QTest::newRow("dice beyond 16 bits") << 17 << QStringLiteral(" 1  6  2  32768 ") << QStringLiteral("32768");
+    // Texts that load but that Player_Save would refuse: better said now
+    // than after a whole visit to the shop.
+    const QString never = QStringLiteral("więc bohatera nie dałoby się potem zapisać");
+    QTest::newRow("quoted comma in the name") << 1 << QStringLiteral("\"Kosiarz, Wielki\"") << never;
+    QTest::newRow("quoted leading blank in the class") << 3 << QStringLiteral("\" Wojownik\"") << never;
+    QTest::newRow("quoted comma in the last spell") << 114 << QStringLiteral("\"Ogień, Lód\"") << never;
+    QTest::newRow("lone CR in the last weapon") << 116 << QStringLiteral("Miecz\rTasak")
+                                                << QStringLiteral("zły koniec wiersza");
 }
 
 void TestHeroRecord::loadErrors()
 {
     QFETCH(int, line);
     QFETCH(QString, replace);
+    QFETCH(QString, says);
 
     WorkingDir wd;
     if (line != 0) {
@@ -256,6 +266,7 @@ void TestHeroRecord::loadErrors()
         QVERIFY2(e.message().contains(QStringLiteral("hero2.boh")), qPrintable(e.message()));
         if (line != 0)
             QVERIFY2(e.message().contains(QStringLiteral("wiersz %1").arg(line)), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(says), qPrintable(e.message()));
     }
 }
 

@@ -121,6 +121,8 @@ private slots:
     void soundFile();
     void loadErrors_data();
     void loadErrors();
+    void countQuotedAsWritten_data();
+    void countQuotedAsWritten();
 };
 
 void TestWeapons::twentyNames()
@@ -346,6 +348,41 @@ void TestWeapons::loadErrors()
     else
         lines[line - 1] = text;
     expectError(reader, lines, line);
+}
+
+void TestWeapons::countQuotedAsWritten_data()
+{
+    QTest::addColumn<WeaponReader>("reader");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("message");
+
+    const QString tooMany = QStringLiteral("Plik bron.cfg, wiersz 1: %1 pozycji broni to więcej niż mieści okno "
+                                           "(najwyżej 11 na listę).");
+    QTest::newRow("creation 1e309") << WeaponReader::Creation << QStringLiteral("1e309") << tooMany.arg(u"1e309");
+    QTest::newRow("creation 5000000") << WeaponReader::Creation << QStringLiteral("5000000")
+                                      << tooMany.arg(u"5000000");
+    QTest::newRow("creation 11.6") << WeaponReader::Creation << QStringLiteral("11.6") << tooMany.arg(u"11.6");
+    QTest::newRow("shop 5000000") << WeaponReader::Shop << QStringLiteral("5000000")
+                                  << QStringLiteral("Plik bron.cfg, wiersz 1: liczba 5000000 wykracza poza zakres od "
+                                                    "-32768 do 32767.");
+    QTest::newRow("shop 12") << WeaponReader::Shop << QStringLiteral(" 12 ") << tooMany.arg(u"12");
+}
+
+// A count the window cannot hold is quoted as the file has it.
+void TestWeapons::countQuotedAsWritten()
+{
+    QFETCH(WeaponReader, reader);
+    QFETCH(QString, count);
+    QFETCH(QString, message);
+
+    WorkingDir wd;
+    wd.write(QStringLiteral("bron.cfg"), crlf(listLines(count, kMelee, true)));
+    try {
+        LoadWeapons(reader);
+        QFAIL("no DataError");
+    } catch (const DataError& e) {
+        QCOMPARE(e.message(), message);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestWeapons)

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QTest>
 
+#include <cerrno>
+#include <optional>
+
 using namespace pel;
 using namespace pel::test;
 using namespace Qt::StringLiterals;
@@ -167,16 +170,37 @@ private slots:
         QCOMPARE(marks(m), QStringLiteral("+---"));
     }
 
+    // The roster says why makehro.cfg could not be written, and the creation
+    // window never opens on a file it would only find cut short.
+    void makehroWriteFails_data()
+    {
+        QTest::addColumn<bool>("fullDisk"); // else a folder stands in its place
+        QTest::addColumn<QString>("why");
+        QTest::newRow("full disk") << true << u"brak miejsca na dysku"_s;
+        QTest::newRow("folder in its place") << false << u"to nie jest zwykły plik"_s;
+    }
     void makehroWriteFails()
     {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, why);
         WorkingDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("makehro.cfg")));
+        const QByteArray old = crlf({u"hero2.boh"_s, u"7"_s});
+        std::optional<ScopedWriteFailure> failure;
+        if (fullDisk) {
+            dir.write(u"makehro.cfg"_s, old);
+            failure.emplace(ENOSPC);
+        } else {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("makehro.cfg")));
+        }
         RecordingWindowManager wm;
         MainModel m(wm);
         m.click(QStringLiteral("GraczM_0"));
-        QVERIFY(m.alert().contains(QStringLiteral("makehro.cfg")));
+        QCOMPARE(m.alert(), u"Nie można zapisać pliku makehro.cfg: %1. Plik pozostał bez zmian."_s.arg(why));
         QCOMPARE(wm.ops, QStringList{QStringLiteral("unload CTmhero")});
         QVERIFY(!m.isMarked(0));
+        if (fullDisk)
+            QCOMPARE(dir.read(u"makehro.cfg"_s), old);
+        QCOMPARE(entriesIn(dir.path()), QStringList{u"makehro.cfg"_s});
     }
 
     void start_data()
@@ -242,11 +266,22 @@ private slots:
 
     void startUpSequence()
     {
+        // What killed saves left behind goes; anything that only looks like
+        // it stays.
+        WorkingDir dir;
+        const QStringList kept{u"gra.cfg"_s, u"hero1.boh"_s, u"hero1.boh.pelmorian-tmp-abc"_s,
+                               u"hero1.boh.tmp-Ab12Cd"_s, u"zapis"_s};
+        for (const QString& f : {u"hero1.boh"_s, u"gra.cfg"_s, u"hero1.boh.pelmorian-tmp-abc"_s,
+                                 u"hero1.boh.tmp-Ab12Cd"_s, u"hero1.boh.pelmorian-tmp-Ab12Cd"_s,
+                                 u"gra.cfg.pelmorian-tmp-000000"_s, u"zapis/hero2.boh.pelmorian-tmp-xYz789"_s})
+            dir.write(f, "x");
         RecordingWindowManager wm;
         StarterModel starter(wm);
         starter.Form_Load();
         QCOMPARE(wm.ops, (QStringList{QStringLiteral("show Pelmorian"), QStringLiteral("show Main"),
                                       QStringLiteral("unload Starter")}));
+        QCOMPARE(entriesIn(dir.path()), kept);
+        QCOMPARE(entriesIn(QDir(dir.path()).filePath(u"zapis"_s)), QStringList());
 
         wm.ops.clear();
         PelmorianModel title(wm);

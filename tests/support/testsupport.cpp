@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "datafiles/workdir.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
@@ -79,6 +81,17 @@ void WorkingDir::copyFixture(const QString& name, const QString& as) const
 void WorkingDir::copyGameData(const QString& name) const
 {
     copyInto(QStringLiteral(PEL_GAMEDATA "/") + name, QDir(dir_.path()).filePath(name));
+}
+
+ScopedWriteFailure::ScopedWriteFailure(int errorCode) { WorkDir::injectWriteFailure(errorCode); }
+
+ScopedWriteFailure::~ScopedWriteFailure() { WorkDir::injectWriteFailure(0); }
+
+QStringList entriesIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
 }
 
 QByteArray crlf(const QStringList& lines)

@@ -64,6 +64,19 @@ private:
     QString previous_;
 };
 
+// Makes every write of the data-file writer fail with a system error code
+// (ENOSPC, EROFS, ...) for the life of the object.
+class ScopedWriteFailure {
+public:
+    explicit ScopedWriteFailure(int errorCode);
+    ~ScopedWriteFailure();
+    ScopedWriteFailure(const ScopedWriteFailure&) = delete;
+    ScopedWriteFailure& operator=(const ScopedWriteFailure&) = delete;
+};
+
+// The names in a folder (files, folders, links, hidden ones too), sorted.
+QStringList entriesIn(const QString& folder);
+
 // "a|b|" style: joins lines with CR LF, each line ended, encoded in cp1250.
 QByteArray crlf(const QStringList& lines);
 

@@ -2,7 +2,6 @@
 
 #include "datafiles/workdir.h"
 
-#include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -22,8 +21,11 @@ void QtSoundPlayer::play(const QString& path)
         effect_->stop();
     current_.clear();
 
+    // resolve() follows links and turns away whatever lies outside the game
+    // folder (a linked-out sound folder too); a pipe or device would only
+    // hang the decoder.
     const QString file = WorkDir::resolve(path);
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    if (!WorkDir::isRegularFile(file))
         return;
     if (!effect_)
         effect_ = new QSoundEffect(this);

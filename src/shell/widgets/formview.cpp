@@ -1,5 +1,6 @@
 #include "shell/widgets/formview.h"
 
+#include "datafiles/dataerror.h"
 #include "datafiles/workdir.h"
 #include "shell/widgets/clicklabel.h"
 
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -222,10 +222,13 @@ void FormView::renderPicture(QLabel* label, const QString& file)
     if (label->property(kPictureFile).toString() == file)
         return;
     label->setProperty(kPictureFile, file);
-    const QString path = WorkDir::resolve(file);
+    // The same checks as every data file: inside the game folder once links
+    // are followed, a regular file, and not absurdly large.
     QPixmap pixmap;
-    if (!path.isEmpty() && QFileInfo(path).isFile())
-        pixmap.load(path);
+    try {
+        pixmap.loadFromData(WorkDir::readFile(file));
+    } catch (const DataError&) {
+    }
     label->setPixmap(pixmap);
     // A picture the game cannot show is broken data: say so, keep playing.
     if (pixmap.isNull() && model_->alert().isEmpty())

@@ -2,8 +2,14 @@
 #include "testsupport.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pel;
 using namespace pel::test;
@@ -68,6 +74,40 @@ private slots:
         clock.start();
         player.play(request);
         QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(player.current(), plays.isEmpty() ? QString() : dir.path() + u'/' + plays);
+        QTest::qWait(50);
+    }
+
+    // Only a regular file inside the game folder plays: a sound folder linked
+    // out is refused, a named pipe never reaches the decoder.
+    void linksAndSpecialFiles_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("plays"); // the real file, relative to the folder; empty for none
+
+        QTest::newRow("folder linked out") << u"obce\\hard2.wav"_s << QString();
+        QTest::newRow("file linked out") << u"obcy.wav"_s << QString();
+        QTest::newRow("named pipe") << u"rura.wav"_s << QString();
+        QTest::newRow("folder linked inside") << u"muzyka\\hard2.wav"_s << u"guit/hard2.wav"_s;
+    }
+    void linksAndSpecialFiles()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, plays);
+        QTemporaryDir outside;
+        QFile out(QDir(outside.path()).filePath(u"hard2.wav"_s));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(toneWav()) > 0);
+        out.close();
+        WorkingDir dir;
+        dir.write(u"guit/hard2.wav"_s, toneWav());
+        const auto here = [&](const QString& name) { return QFile::encodeName(QDir(dir.path()).filePath(name)); };
+        QVERIFY(::symlink(QFile::encodeName(outside.path()).constData(), here(u"obce"_s).constData()) == 0);
+        QVERIFY(::symlink(QFile::encodeName(out.fileName()).constData(), here(u"obcy.wav"_s).constData()) == 0);
+        QVERIFY(::symlink("guit", here(u"muzyka"_s).constData()) == 0);
+        QVERIFY(::mkfifo(here(u"rura.wav"_s).constData(), 0644) == 0);
+
+        QtSoundPlayer player;
+        player.play(request);
         QCOMPARE(player.current(), plays.isEmpty() ? QString() : dir.path() + u'/' + plays);
         QTest::qWait(50);
     }

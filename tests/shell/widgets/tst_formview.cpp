@@ -1,15 +1,23 @@
 #include "shell/widgets/clicklabel.h"
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
+#include "testsupport.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pel;
 using namespace Qt::StringLiterals;
@@ -84,7 +92,7 @@ public:
         auto* combo = new QComboBox(this);
         combo->setObjectName(u"Combo"_s);
         combo->setGeometry(0, 140, 80, 22);
-        for (const QString& name : {u"Kolor"_s, u"Ukryty"_s})
+        for (const QString& name : {u"Kolor"_s, u"Ukryty"_s, u"Obraz"_s})
             (new QLabel(this))->setObjectName(name);
         for (const QString& name : {u"Wylaczony"_s, u"Reset"_s, u"Zamknij"_s})
             (new QPushButton(name, this))->setObjectName(name);
@@ -183,6 +191,49 @@ private slots:
         QTRY_VERIFY(view.isNull());
         p.windows.show(u"Probe"_s);
         QCOMPARE(p.get<QLabel>(u"Cena"_s)->text(), u"10"_s);
+    }
+
+    // A picture file passes the checks of every data file: inside the game
+    // folder once links are followed, a regular file, at most 1 MB.
+    void pictureFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("picture in a folder") << u"potwory\\p.png"_s << true;
+        QTest::newRow("linked out") << u"obcy.png"_s << false;
+        QTest::newRow("in a folder linked out") << u"obce\\p.png"_s << false;
+        QTest::newRow("named pipe") << u"rura.png"_s << false;
+        QTest::newRow("larger than 1 MB") << u"duzy.png"_s << false;
+    }
+    void pictureFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, shown);
+
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(&buffer, "PNG"));
+        QTemporaryDir outside;
+        QFile out(QDir(outside.path()).filePath(u"p.png"_s));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(png) == png.size());
+        out.close();
+
+        pel::test::WorkingDir dir;
+        dir.write(u"potwory/p.png"_s, png);
+        dir.write(u"duzy.png"_s, png + QByteArray(1024 * 1024, '\0'));
+        const auto here = [&](const QString& name) { return QFile::encodeName(QDir(dir.path()).filePath(name)); };
+        QVERIFY(::symlink(QFile::encodeName(out.fileName()).constData(), here(u"obcy.png"_s).constData()) == 0);
+        QVERIFY(::symlink(QFile::encodeName(outside.path()).constData(), here(u"obce"_s).constData()) == 0);
+        QVERIFY(::mkfifo(here(u"rura.png"_s).constData(), 0644) == 0);
+
+        Probe p;
+        p.view()->model().ctl(u"Obraz"_s).picture = file;
+        p.view()->render();
+        QCOMPARE(!p.get<QLabel>(u"Obraz"_s)->pixmap().isNull(), shown);
+        QCOMPARE(p.view()->model().alert(), shown ? QString() : u"Nie można wczytać obrazka %1."_s.arg(file));
     }
 
     void unregisteredWindowIsIgnored()
