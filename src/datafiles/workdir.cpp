@@ -312,8 +312,10 @@ void replaceFile(const QString& name, const QByteArray& bytes)
 
     // Every step must succeed before the rename: a full disk may only show
     // at fsync() or close(), and a rename after a failed write would put an
-    // empty or cut file in place of a good one.
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    // empty or cut file in place of a good one. (EINVAL from fsync() is a file
+    // system that cannot sync at all; the bytes were written, so that one
+    // passes, or the game could never save there.)
+    bool ok = writeAll(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL);
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok && errno != EINTR) {
         ok = false;
