@@ -81,7 +81,12 @@ struct Scene {
     {
         wd.write(u"pref.cfg"_s, crlf({u"hero1.boh"_s, num(lowest), num(highest), u"monsters.cfg"_s}));
         wd.write(u"hero1.boh"_s, heroFileBytes(hero, u"hero1.boh"_s));
-        wd.write(u"monsters.cfg"_s, catalogueBytes(monsters, int(monsters.size())));
+        // The game's catalogue holds a monster for each of the 45 kill
+        // counters; the records a test does not name are plain beasts.
+        QVector<MonsterRecord> all = monsters;
+        while (all.size() < MonsterCatalogue::MinimumCount)
+            all << beast(u"Zapas %1"_s.arg(all.size() + 1));
+        wd.write(u"monsters.cfg"_s, catalogueBytes(all, int(all.size())));
     }
 };
 
@@ -708,6 +713,7 @@ void TestPrefight::badInput_data()
 
     const QByteArray hero = heroFileBytes(sampleHero(), u"hero1.boh"_s);
     QVector<MonsterRecord> three(3, beast());
+    QVector<MonsterRecord> all(45, beast());
     QVector<MonsterRecord> many(46, beast());
 
     QTest::newRow("pref.cfg missing") << u"pref.cfg"_s << QByteArray() << 1 << 1 << u"pref.cfg"_s << 0;
@@ -717,11 +723,13 @@ void TestPrefight::badInput_data()
     QTest::newRow("hero file short") << u"hero1.boh"_s << crlf(linesOf(hero).mid(0, 100)) << 1 << 1
                                      << u"hero1.boh"_s << 101;
     QTest::newRow("catalogue missing") << u"monsters.cfg"_s << QByteArray() << 1 << 1 << u"monsters.cfg"_s << 0;
-    QTest::newRow("catalogue short") << u"monsters.cfg"_s << catalogueBytes(three, 5) << 1 << 1
+    QTest::newRow("catalogue short") << u"monsters.cfg"_s << catalogueBytes(three, 45) << 1 << 1
                                      << u"monsters.cfg"_s << 32;
-    QTest::newRow("drawn beyond the catalogue") << u"monsters.cfg"_s << catalogueBytes(three, 3) << 4 << 4
+    QTest::newRow("fewer than 45 monsters") << u"monsters.cfg"_s << catalogueBytes(three, 3) << 1 << 1
+                                            << u"monsters.cfg"_s << 1;
+    QTest::newRow("drawn beyond the catalogue") << u"monsters.cfg"_s << catalogueBytes(all, 45) << 46 << 46
                                                 << u"monsters.cfg"_s << 1;
-    QTest::newRow("drawn number 0") << u"monsters.cfg"_s << catalogueBytes(three, 3) << 0 << 0 << u"pref.cfg"_s
+    QTest::newRow("drawn number 0") << u"monsters.cfg"_s << catalogueBytes(all, 45) << 0 << 0 << u"pref.cfg"_s
                                     << 2;
     QTest::newRow("drawn beyond the kill counters") << u"monsters.cfg"_s << catalogueBytes(many, 46) << 46 << 46
                                                     << u"pref.cfg"_s << 3;
