@@ -429,6 +429,10 @@ void TestShop::unreadableHero_data()
                                     << QStringList{u"hero1.boh"_s, u"wiersz 16"_s, u"Modyfikator Obrażeń"_s};
     QTest::newRow("Wcielenia level -1") << sklepCfg << crlf(with(exampleHero(), {{18, num(-1)}}))
                                         << QStringList{u"hero1.boh"_s, u"wiersz 18"_s, u"Wcielenia"_s};
+    // A quoted name reads with its comma, which the file cannot carry back:
+    // said at the door, not after the whole visit.
+    QTest::newRow("name with a comma") << sklepCfg << crlf(with(exampleHero(), {{1, u"\"Kos,iarz\""_s}}))
+                                       << QStringList{u"hero1.boh"_s, u"wiersz 1"_s, u"przecinek"_s};
 }
 
 // The players learn which file and line failed; the shop stays open but no
@@ -472,8 +476,6 @@ void TestShop::failedWrites_data()
 
     QTest::newRow("pref.cfg") << u"pref.cfg"_s << Lines{} << u"pref.cfg"_s << false;
     QTest::newRow("hero file") << u"hero1.boh"_s << Lines{} << u"hero1.boh"_s << true;
-    // A quoted name reads with its comma, which the file cannot carry back.
-    QTest::newRow("name with a comma") << QString() << Lines{{1, u"\"Kos,iarz\""_s}} << u"przecinek"_s << false;
 }
 
 // A departure that cannot write keeps the shop open with the purchases of
