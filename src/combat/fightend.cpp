@@ -33,13 +33,9 @@ void FightModel::EndFight()
 {
     GraCfg gra;
     try {
+        // The reader refuses a count outside 1 to 4, so the first name, the
+        // hero who just fought, is always there.
         gra = GraCfg::load();
-        // The first name is the hero who just fought; without one there is
-        // no turn order to pass on.
-        if (gra.PlayerCount < 1)
-            throw DataError(QStringLiteral("Plik %1, wiersz 1: liczba graczy %2 musi leżeć między 1 a 4.")
-                                .arg(QLatin1String(GraCfg::FileName))
-                                .arg(gra.PlayerCount));
     } catch (const DataError& e) {
         setAlert(e.message());
         return;
