@@ -3,6 +3,7 @@
 #include "datafiles/workdir.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTest>
@@ -81,6 +82,16 @@ void WorkingDir::copyFixture(const QString& name, const QString& as) const
 void WorkingDir::copyGameData(const QString& name) const
 {
     copyInto(QStringLiteral(PEL_GAMEDATA "/") + name, QDir(dir_.path()).filePath(name));
+}
+
+void WorkingDir::copyGameDataSet() const
+{
+    const QDir from(QStringLiteral(PEL_GAMEDATA));
+    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        copyInto(file, QDir(dir_.path()).filePath(from.relativeFilePath(file)));
+    }
 }
 
 ScopedWriteFailure::ScopedWriteFailure(int errorCode) { WorkDir::injectWriteFailure(errorCode); }

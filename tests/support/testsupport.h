@@ -19,6 +19,8 @@ public:
     float next() override;
     void reseed(float seed) override { seeds << seed; }
     void push(float v) { values_ << v; }
+    // Values pushed and not drawn yet.
+    int left() const { return int(values_.size()) - draws; }
     int draws = 0;
     QVector<float> seeds;
 
@@ -58,6 +60,8 @@ public:
     // Copies a file of tests/fixtures or of the generated game data in.
     void copyFixture(const QString& name, const QString& as = QString()) const;
     void copyGameData(const QString& name) const;
+    // The whole generated data set: catalogues, pictures and sounds.
+    void copyGameDataSet() const;
 
 private:
     QTemporaryDir dir_;

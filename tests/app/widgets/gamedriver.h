@@ -1,0 +1,230 @@
+#pragma once
+
+// Plays the real program offscreen the way a player does: every window of
+// the game registered, started as main() starts it, in a temporary working
+// folder holding the generated data set, with dice scripted roll by roll.
+// Controls are found by objectName in whichever shown window holds them and
+// used only when a player could use them: visible and enabled.
+
+#include "app/registerwindows.h"
+#include "shell/widgets/formview.h"
+#include "shell/widgets/qtwindowmanager.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+
+namespace pel::test {
+
+class Game {
+public:
+    WorkingDir dir;
+    ScriptedRandom dice;
+    QtWindowManager windows;
+
+    Game()
+    {
+        dir.copyGameDataSet();
+        registerWindows(windows);
+        windows.load(QStringLiteral("Starter"));
+        settle();
+    }
+    ~Game() { settle(); }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Queues the generator value that makes the next Kosci::RollRange(low,
+    // high) come out as `value`.
+    void roll(int value, int low, int high)
+    {
+        if (value < std::min(low, high) || value > std::max(low, high))
+            qFatal("roll %d lies outside %d..%d", value, low, high);
+        dice.push(high == low ? 0.0f : std::max(0.0f, (float(value - low) - 0.25f) / float(high - low)));
+    }
+    void rolls(std::initializer_list<int> values, int low, int high)
+    {
+        for (const int v : values)
+            roll(v, low, high);
+    }
+
+    // The windows a player sees now, the title behind them left out.
+    QStringList shown() const
+    {
+        QStringList names;
+        for (const QString& name : kWindows) {
+            const FormView* v = windows.view(name);
+            if (v && v->isVisible() && name != QLatin1String("Pelmorian"))
+                names << name;
+        }
+        return names;
+    }
+    FormView* view(const QString& window) const { return windows.view(window); }
+
+    // The one control of that name in a shown window; nullptr (and a
+    // warning) when there is none or more than one.
+    template <class W = QWidget> W* find(const QString& control) const
+    {
+        QList<W*> hits;
+        for (const QString& name : kWindows) {
+            const FormView* v = windows.view(name);
+            if (!v || !v->isVisible() || v->isUnloaded())
+                continue;
+            if (W* w = v->findChild<W*>(control))
+                hits << w;
+        }
+        if (hits.size() != 1)
+            qWarning("%lld controls %s in the shown windows", qlonglong(hits.size()), qPrintable(control));
+        return hits.size() == 1 ? hits.front() : nullptr;
+    }
+
+    // A mouse click on a button, an option button or a clickable label.
+    [[nodiscard]] bool click(const QString& control)
+    {
+        QWidget* w = usable(control);
+        if (!w)
+            return false;
+        if (auto* option = qobject_cast<QRadioButton*>(w))
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        else
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        settle();
+        return true;
+    }
+
+    // Picks the entry reading `entry`: a list row by mouse, a combo box entry
+    // by the arrow keys (each step is a pick, as for a player).
+    [[nodiscard]] bool pick(const QString& control, const QString& entry)
+    {
+        QWidget* w = usable(control);
+        if (auto* list = qobject_cast<QListWidget*>(w)) {
+            const auto items = list->findItems(entry, Qt::MatchExactly);
+            if (items.size() != 1)
+                return warn(control, entry);
+            list->scrollToItem(items.front());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            const int row = combo->findText(entry, Qt::MatchExactly);
+            if (row < 0)
+                return warn(control, entry);
+            combo->setFocus();
+            while (combo->currentIndex() != row) {
+                const int before = combo->currentIndex();
+                QTest::keyClick(combo, before < row ? Qt::Key_Down : Qt::Key_Up);
+                if (combo->currentIndex() == before)
+                    return warn(control, entry);
+            }
+        } else {
+            return w ? warn(control, entry) : false;
+        }
+        settle();
+        return true;
+    }
+
+    // Replaces the text of a text box by typing, key by key.
+    [[nodiscard]] bool type(const QString& control, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(usable(control));
+        if (!edit || edit->isReadOnly())
+            return false;
+        edit->setFocus();
+        edit->selectAll();
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        settle();
+        return edit->text() == text;
+    }
+
+    // What a control shows: a caption, a box's text, a combo box's entry.
+    QString text(const QString& control) const
+    {
+        const QWidget* w = find(control);
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            return l->text();
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            return b->text();
+        if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            return e->text();
+        if (const auto* c = qobject_cast<const QComboBox*>(w))
+            return c->currentText();
+        if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
+            return t->toPlainText();
+        return QStringLiteral("<no %1>").arg(control);
+    }
+    QStringList entries(const QString& control) const
+    {
+        QStringList texts;
+        if (const auto* c = find<QComboBox>(control)) {
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+        }
+        return texts;
+    }
+    bool visible(const QString& control) const
+    {
+        const QWidget* w = find(control);
+        return w && w->isVisible();
+    }
+    bool enabled(const QString& control) const
+    {
+        const QWidget* w = find(control);
+        return w && w->isEnabled();
+    }
+
+    QByteArray file(const QString& name) const { return dir.read(name); }
+
+    // Messages about broken data on the screen now: none in a sound game.
+    static QStringList alerts()
+    {
+        QStringList texts;
+        const auto boxes = QApplication::allWidgets();
+        for (const QWidget* w : boxes) {
+            if (const auto* box = qobject_cast<const QMessageBox*>(w); box && box->isVisible())
+                texts << box->text();
+        }
+        return texts;
+    }
+    // Every window of the program that still exists, shown or not.
+    static int windowsLeft()
+    {
+        const auto all = QApplication::allWidgets();
+        return int(std::count_if(all.cbegin(), all.cend(), [](const QWidget* w) { return qobject_cast<const FormView*>(w); }));
+    }
+
+    // Windows unloaded by a handler go at the next turn of the event loop.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+private:
+    static inline const QStringList kWindows{
+        QStringLiteral("Pelmorian"), QStringLiteral("Main"),     QStringLiteral("CTmhero"), QStringLiteral("CTsklep"),
+        QStringLiteral("FHero"),     QStringLiteral("Prefight"), QStringLiteral("Fight"),
+    };
+
+    QWidget* usable(const QString& control) const
+    {
+        QWidget* w = find(control);
+        if (w && !(w->isVisible() && w->isEnabled())) {
+            qWarning("%s cannot be used now (%s)", qPrintable(control), w->isVisible() ? "disabled" : "hidden");
+            return nullptr;
+        }
+        return w;
+    }
+    static bool warn(const QString& control, const QString& entry)
+    {
+        qWarning("%s offers no entry '%s'", qPrintable(control), qPrintable(entry));
+        return false;
+    }
+
+    ScopedGenerator generator_{dice};
+};
+
+} // namespace pel::test
