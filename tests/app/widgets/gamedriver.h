@@ -130,6 +130,19 @@ public:
         return true;
     }
 
+    // A player's steps in order: "name" clicks, "name=entry" picks.
+    [[nodiscard]] bool play(const QStringList& steps)
+    {
+        for (const QString& step : steps) {
+            const qsizetype eq = step.indexOf(QLatin1Char('='));
+            if (!(eq < 0 ? click(step) : pick(step.left(eq), step.mid(eq + 1)))) {
+                qWarning("step %s failed", qPrintable(step));
+                return false;
+            }
+        }
+        return true;
+    }
+
     // Replaces the text of a text box by typing, key by key.
     [[nodiscard]] bool type(const QString& control, const QString& text)
     {

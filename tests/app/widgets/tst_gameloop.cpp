@@ -1,5 +1,6 @@
 #include "combat/monsters.h"
 #include "heroes/herorecord.h"
+#include "heroes/weapons.h"
 #include "shell/widgets/fonts.h"
 
 #include "gamedriver.h"
@@ -57,6 +58,21 @@ QByteArray graCfg(const QStringList& heroes)
 }
 
 QByteArray sklepCfg(const QString& hero, int mode) { return crlf({hero, num(mode)}); }
+
+WeaponRecord weapon(const QString& name)
+{
+    const WeaponCatalogue c = LoadWeapons(WeaponReader::Fight);
+    if (const int m = int(meleeWeaponNames().indexOf(name)); m >= 0)
+        return c.WeaponsWW.value(m);
+    return c.WeaponsSS.value(int(rangedWeaponNames().indexOf(name)));
+}
+
+// The program has ended: no window left, shown or waiting to go.
+bool gameOver(const Game& g)
+{
+    Game::settle();
+    return g.windows.quitRequested() && g.shown().isEmpty() && !g.view(u"Pelmorian"_s) && Game::windowsLeft() == 0;
+}
 
 } // namespace
 
@@ -161,6 +177,252 @@ private slots:
         QCOMPARE(g.dice.left(), 0);
         QCOMPARE(g.dice.draws, 3);
         QCOMPARE(Game::alerts(), QStringList());
+    }
+
+    // Two players take turns: the first wins with a spell and a grenade, the
+    // second dies with a life to spare, and each time the shop opens for the
+    // other one; the first then beats the final monster and the game ends.
+    void twoHeroesTakeTurns()
+    {
+        Game g;
+        const MonsterRecord rats = monster(0), troll = monster(7), king = monster(44);
+        QVERIFY2(rats.GroupSize == 2 && rats.Endurance <= 9 && rats.Armour == 0 && rats.Speed < 6,
+                 "monster number 1 of the data set must be two slow rats that 9 and 5 points kill");
+        QVERIFY2(troll.GroupSize == 1 && troll.Speed < 6 && troll.Armour == 2 && troll.Endurance > 12
+                     && troll.Damage == (DiceSpec{1, 6, 1, 1}),
+                 "monster number 8 of the data set must be one slow troll of 1k6+1");
+        QVERIFY2(king.Name == u"Król Zagłady"_s && king.GroupSize == 1 && king.Armour == 13 && king.Endurance == 220
+                     && king.Damage == (DiceSpec{1, 10, 2, 6}),
+                 "monster number 45 of the data set must be the final monster, 220 points behind armour 13");
+        QCOMPARE(weapon(u"UltiGun"_s).Damage, (DiceSpec{1, 10, 8, 10}));
+
+        // A rich first hero: the points box is read at each "Stwórz".
+        QVERIFY(g.type(u"ile_punktow"_s, u"60"_s));
+        QVERIFY(g.click(u"GraczM_0"_s));
+        QCOMPARE(g.file(u"makehro.cfg"_s), crlf({u"hero1.boh"_s, u"60"_s}));
+        QVERIFY(g.play(QStringList{u"klasa_1"_s, u"Lbronss=UltiGun"_s, u"Kupss"_s, u"Czarn_1"_s, u"PLUS_7"_s}
+                       + QStringList(8, u"PLUS_1"_s)));
+        QVERIFY(g.type(u"Imie"_s, u"Ala"_s));
+        QVERIFY(g.click(u"Save"_s));
+        HeroRecord ala = created(u"Ala"_s, u"Strzelec"_s, 25);
+        ala.StatLevel[1] = 9;
+        ala.StatValue[1] = 8;
+        ala.OwnedSS[9] = true;
+        ala.SpellBought[1] = true;
+        ala.Grenades = 1;
+        QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(ala, u"hero1.boh"_s));
+
+        QVERIFY(g.type(u"ile_punktow"_s, u"12"_s));
+        QVERIFY(g.click(u"GraczM_1"_s));
+        QCOMPARE(g.file(u"makehro.cfg"_s), crlf({u"hero2.boh"_s, u"12"_s}));
+        QVERIFY(g.play({u"klasa_6"_s, u"PLUS_6"_s}));
+        QVERIFY(g.type(u"Imie"_s, u"Bolek"_s));
+        QVERIFY(g.click(u"Save"_s));
+        HeroRecord bolek = created(u"Bolek"_s, u"Berserker"_s, 10);
+        bolek.StatLevel[6] = 2;
+        bolek.Lives = 2;
+        QCOMPARE(g.file(u"hero2.boh"_s), heroFileBytes(bolek, u"hero2.boh"_s));
+
+        g.roll(1, 1, 4);
+        QVERIFY(g.click(u"Start"_s));
+        QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero1.boh"_s, u"hero2.boh"_s}));
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero1.boh"_s, 1));
+
+        // Ala's first visit and fight: two rats.
+        QCOMPARE(g.text(u"Imie"_s), u"Ala"_s);
+        QVERIFY(g.click(u"PLUS_0"_s));
+        g.roll(1, 1, 5);
+        QVERIFY(g.click(u"w1"_s));
+        ala.Points = 23;
+        ala.StatLevel[0] = 2;
+        ala.StatValue[0] = 15;
+        ala.TurnNumber = 2;
+        QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(ala, u"hero1.boh"_s));
+        QVERIFY(g.click(u"Zakoncz"_s));
+        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+        QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(false, u"hero1.boh"_s, 0));
+        QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(ala, u"hero1.boh"_s));
+
+        QVERIFY(g.pick(u"Czar"_s, u"Damage!"_s));
+        QCOMPARE(g.text(u"mana"_s), u"2"_s);
+        g.rolls({2, 3, 4}, 1, 6);
+        QVERIFY(g.click(u"Rzuc"_s));
+        QVERIFY(g.visible(u"FZad"_s));
+        QCOMPARE(g.text(u"IleZad"_s), u" 9"_s);
+        QCOMPARE(g.text(u"OpisZad"_s), u"Zabity!"_s);
+        QCOMPARE(g.text(u"LIle"_s), u"1"_s);
+        QCOMPARE(g.text(u"Pstat_2"_s), u"0"_s);
+        QVERIFY(!g.enabled(u"Rzuc"_s));
+        QVERIFY(g.click(u"CloseZad"_s));
+        QVERIFY(!g.visible(u"FZad"_s));
+
+        QVERIFY(g.pick(u"Przedmiot"_s, u"Granat"_s));
+        g.roll(5, 1, 30);
+        QVERIFY(g.click(u"Uzyj"_s));
+        QCOMPARE(g.text(u"IleZad"_s), u" 5 "_s);
+        QCOMPARE(g.text(u"OpisZad"_s), u"Czysto!"_s);
+        QCOMPARE(g.text(u"LIle"_s), u"0"_s);
+        QCOMPARE(g.entries(u"Przedmiot"_s), QStringList());
+        for (const char* button : {"Atak", "Rzuc", "Uzyj"})
+            QVERIFY2(!g.enabled(QString::fromLatin1(button)), button);
+
+        // The beaten group: the reward, and Bolek's turn.
+        g.roll(2, 1, 4);
+        QVERIFY(g.click(u"NastTura"_s));
+        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QVERIFY(!g.view(u"Fight"_s));
+        ala.Points = 24; // 23 + 1.266
+        ala.Kills[0] = 1;
+        ala.CurEndurance = 13;
+        ala.CurMagic = 1;
+        ala.Grenades = 0;
+        ala.LastSpell = u"Damage!"_s;
+        QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(ala, u"hero1.boh"_s));
+        QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero2.boh"_s, u"hero1.boh"_s}));
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero2.boh"_s, 2));
+        QCOMPARE(g.text(u"Imie"_s), u"Bolek"_s);
+
+        // Bolek: statistics only this time, then a troll too strong for him.
+        QVERIFY(!g.visible(u"fbron"_s) && !g.visible(u"fczar"_s));
+        QVERIFY(g.click(u"PLUS_1"_s));
+        g.roll(8, 4, 9);
+        QVERIFY(g.click(u"w2"_s));
+        bolek.Points = 8;
+        bolek.StatLevel[1] = 2;
+        bolek.StatValue[1] = 1;
+        bolek.TurnNumber = 2;
+        QCOMPARE(g.file(u"pref.cfg"_s), crlf({u"hero2.boh"_s, u" 4 "_s, u" 9 "_s, u"monsters.cfg"_s}));
+        QCOMPARE(g.file(u"hero2.boh"_s), heroFileBytes(bolek, u"hero2.boh"_s));
+        QVERIFY(g.click(u"Zakoncz"_s));
+        QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(false, u"hero2.boh"_s, 7));
+        QCOMPARE(g.entries(u"Czar"_s), QStringList());
+
+        // The Berserker's free blow, his normal blow, and no third.
+        QVERIFY(g.pick(u"Bron"_s, u"Nóż"_s));
+        QCOMPARE(g.text(u"Pstat_3"_s), u" 1k 4+ 1k 4+ 0+ 0%"_s);
+        g.rolls({4, 4}, 1, 4);
+        g.roll(100, 1, 120);
+        QVERIFY(g.click(u"Atak"_s));
+        QCOMPARE(g.text(u"IleZad"_s), u" 6 "_s);
+        QVERIFY(g.enabled(u"Atak"_s));
+        g.rolls({4, 4}, 1, 4);
+        g.roll(100, 1, 120);
+        QVERIFY(g.click(u"Atak"_s));
+        QCOMPARE(g.text(u"Mstat_0"_s), QString::number(troll.Endurance - 12));
+        QVERIFY(!g.enabled(u"Atak"_s));
+
+        g.roll(6, 1, 6);
+        QVERIFY(g.click(u"NastTura"_s));
+        QCOMPARE(g.text(u"IleDMG"_s), u"6 "_s);
+        QCOMPARE(g.text(u"Pstat_0"_s), u"6"_s);
+        QVERIFY(g.click(u"CloseDMG"_s));
+        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+        g.roll(6, 1, 6);
+        QVERIFY(g.click(u"NastTura"_s));
+        QCOMPARE(g.text(u"OpisDMG"_s), u"Śmierć!"_s);
+        QCOMPARE(g.text(u"Pstat_0"_s), u"0"_s);
+        for (const char* button : {"Atak", "Rzuc", "Uzyj"})
+            QVERIFY2(!g.enabled(QString::fromLatin1(button)), button);
+
+        // One life less, back to full strength, last in the turn order.
+        g.roll(4, 1, 4);
+        QVERIFY(g.click(u"CloseDMG"_s));
+        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        bolek.Lives = 1;
+        bolek.PercentWW[0] = 4;
+        bolek.LastWeapon = u"Nóż"_s;
+        QCOMPARE(g.file(u"hero2.boh"_s), heroFileBytes(bolek, u"hero2.boh"_s));
+        QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero1.boh"_s, u"hero2.boh"_s}));
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero1.boh"_s, 4));
+        QCOMPARE(g.text(u"Imie"_s), u"Ala"_s);
+        QCOMPARE(g.text(u"Tura"_s), u"2"_s);
+
+        // Ala: weapons only, then the whole catalogue and the final monster.
+        QVERIFY(!g.visible(u"fstat"_s) && !g.visible(u"fczar"_s));
+        QVERIFY(g.play({u"LBronww=Okuty kij"_s, u"Kupww"_s}));
+        g.roll(45, 1, 45);
+        QVERIFY(g.click(u"w11"_s));
+        ala.Points = 22;
+        ala.OwnedWW[1] = true;
+        ala.TurnNumber = 3;
+        const QByteArray beforeTheKing = heroFileBytes(ala, u"hero1.boh"_s);
+        QCOMPARE(g.file(u"hero1.boh"_s), beforeTheKing);
+        QCOMPARE(g.text(u"Moname"_s), u"Król Zagłady"_s);
+        g.rolls({1, 1}, 1, 10); // his first blow, before Ala's, stops at her armour
+        QVERIFY(g.click(u"Zakoncz"_s));
+        QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(true, u"hero1.boh"_s, 44));
+        QVERIFY(!g.visible(u"FDamage"_s));
+        QCOMPARE(g.text(u"Czar"_s), u"Damage!"_s);
+        QCOMPARE(g.entries(u"Bron"_s), (QStringList{u"Nóż"_s, u"Okuty kij"_s, u"Łuk"_s, u"UltiGun"_s}));
+        QVERIFY(g.pick(u"Bron"_s, u"UltiGun"_s));
+        for (int shot = 1; shot <= 3; ++shot) {
+            g.roll(100, 1, 140);
+            g.rolls({10, 10, 10, 10, 10, 10, 10, 10}, 1, 10);
+            g.roll(5, 1, 10); // no backfire
+            QVERIFY(g.click(u"Atak"_s));
+            if (shot < 3) {
+                QCOMPARE(g.text(u"Mstat_0"_s), QString::number(220 - 77 * shot));
+                g.rolls({1, 1}, 1, 10);
+                QVERIFY(g.click(u"NastTura"_s));
+                QVERIFY(!g.visible(u"FDamage"_s));
+            }
+        }
+        QCOMPARE(g.text(u"OpisZad"_s), u"Wygrałeś - tura  3"_s);
+        QVERIFY(!g.enabled(u"Atak"_s));
+        QCOMPARE(g.dice.left(), 0);
+
+        QVERIFY(g.click(u"NastTura"_s));
+        QVERIFY(gameOver(g));
+        QCOMPARE(g.dice.left(), 0);
+        QCOMPARE(g.file(u"hero1.boh"_s), beforeTheKing);
+        QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero1.boh"_s, u"hero2.boh"_s}));
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero1.boh"_s, 4));
+        QCOMPARE(Game::alerts(), QStringList());
+    }
+
+    // The only hero loses his only life to the monsters' first blows; the
+    // program ends when he closes the "DAMAGE!" pop-up.
+    void lastHeroDies()
+    {
+        Game g;
+        const MonsterRecord wasps = monster(8);
+        QVERIFY2(wasps.GroupSize == 6 && wasps.Speed > 6 && wasps.Armour == 0 && wasps.Damage == (DiceSpec{1, 3, 1, 0}),
+                 "monster number 9 of the data set must be six fast wasps of 1k3");
+
+        QVERIFY(g.click(u"GraczM_0"_s));
+        QVERIFY(g.click(u"klasa_5"_s)); // Satrapa, 4 points more
+        QVERIFY(g.click(u"Save"_s));
+        HeroRecord kosiarz = created(u"Kosiarz"_s, u"Satrapa"_s, 16);
+        QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(kosiarz, u"hero1.boh"_s));
+        g.roll(2, 1, 4);
+        QVERIFY(g.click(u"Start"_s));
+        const QByteArray gra = g.file(u"gra.cfg"_s), sklep = g.file(u"sklep.cfg"_s);
+        QCOMPARE(gra, graCfg({u"hero1.boh"_s}));
+        QCOMPARE(sklep, sklepCfg(u"hero1.boh"_s, 2));
+
+        g.roll(9, 4, 9);
+        QVERIFY(g.click(u"w2"_s));
+        kosiarz.TurnNumber = 2;
+        QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(kosiarz, u"hero1.boh"_s));
+        // Four stings kill him; the last two still land.
+        g.rolls({3, 3, 3, 3, 2, 1}, 1, 3);
+        QVERIFY(g.click(u"Zakoncz"_s));
+        QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(true, u"hero1.boh"_s, 8));
+        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+        QVERIFY(g.visible(u"FDamage"_s));
+        QCOMPARE(g.text(u"IleDMG"_s), u"3 3 3 3 2 1 "_s);
+        QCOMPARE(g.text(u"OpisDMG"_s), u"Śmierć!"_s);
+        QCOMPARE(g.text(u"Pstat_0"_s), u"-3"_s);
+        for (const char* button : {"Atak", "Rzuc", "Uzyj"})
+            QVERIFY2(!g.enabled(QString::fromLatin1(button)), button);
+
+        QVERIFY(g.click(u"CloseDMG"_s));
+        QVERIFY(gameOver(g));
+        QCOMPARE(g.dice.left(), 0);
+        kosiarz.CurEndurance = -3;
+        QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(kosiarz, u"hero1.boh"_s));
+        QCOMPARE(g.file(u"gra.cfg"_s), gra);
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklep);
     }
 };
 
