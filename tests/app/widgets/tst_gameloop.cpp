@@ -67,6 +67,18 @@ WeaponRecord weapon(const QString& name)
     return c.WeaponsSS.value(int(rangedWeaponNames().indexOf(name)));
 }
 
+// The hero files on disk that differ from what the game should have written.
+QStringList differing(const Game& g, const QList<HeroRecord>& heroes)
+{
+    QStringList files;
+    for (int i = 0; i < heroes.size(); ++i) {
+        const QString file = u"hero%1.boh"_s.arg(i + 1);
+        if (g.file(file) != heroFileBytes(heroes[i], file))
+            files << file;
+    }
+    return files;
+}
+
 // The program has ended: no window left, shown or waiting to go.
 bool gameOver(const Game& g)
 {
@@ -176,6 +188,9 @@ private slots:
         QCOMPARE(g.entries(u"Przedmiot"_s), QStringList{u"Granat"_s});
         QCOMPARE(g.dice.left(), 0);
         QCOMPARE(g.dice.draws, 3);
+        // The roster, the pre-fight and the fight window each reseed as they load.
+        QCOMPARE(g.dice.seeds.size(), 3);
+        QVERIFY(g.view(u"Pelmorian"_s)->isVisible());
         QCOMPARE(Game::alerts(), QStringList());
     }
 
@@ -377,6 +392,258 @@ private slots:
         QCOMPARE(g.file(u"hero1.boh"_s), beforeTheKing);
         QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero1.boh"_s, u"hero2.boh"_s}));
         QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero1.boh"_s, 4));
+        QCOMPARE(Game::alerts(), QStringList());
+    }
+
+    // A whole game of four players of four classes: every offer of the shop
+    // comes up once, each class takes its own reward, one hero dies with his
+    // only life and leaves the turn order, and the final monster ends it.
+    void fourHeroGame()
+    {
+        Game g;
+        const MonsterRecord goblin = monster(2), troll = monster(7), king = monster(44);
+        QVERIFY2(goblin.GroupSize == 1 && goblin.Speed == 5 && goblin.Damage == (DiceSpec{1, 4, 1, 0})
+                     && goblin.Endurance == 10 && goblin.Armour == 1,
+                 "monster number 3 of the data set must be one goblin of 1k4, 10 points behind armour 1");
+        QVERIFY2(troll.GroupSize == 1 && troll.Speed < 6 && troll.Damage == (DiceSpec{1, 6, 1, 1})
+                     && troll.Endurance == 22 && troll.Armour == 2,
+                 "monster number 8 of the data set must be one troll of 1k6+1, 22 points behind armour 2");
+        QVERIFY2(king.Name == u"Król Zagłady"_s && king.GroupSize == 1 && king.Armour == 13 && king.Endurance == 220
+                     && king.Damage == (DiceSpec{1, 10, 2, 6}),
+                 "monster number 45 of the data set must be the final monster, 220 points behind armour 13");
+        QCOMPARE(weapon(u"Oczożłop"_s).Damage, (DiceSpec{1, 12, 5, 8}));
+        QCOMPARE(weapon(u"Miecz"_s).Damage, (DiceSpec{1, 8, 3, 4}));
+        QCOMPARE(weapon(u"Łuk"_s).Damage, (DiceSpec{1, 6, 1, 1}));
+
+        // Four heroes, each with the points typed for him.
+        const QList<std::tuple<QString, QString, QStringList>> players{
+            {u"50"_s, u"Agata"_s,
+             QStringList{u"klasa_4"_s, u"LBronww=Oczożłop"_s, u"Kupww"_s} + QStringList(8, u"PLUS_1"_s)
+                 + QStringList(4, u"PLUS_5"_s)},
+            {u"12"_s, u"Bartek"_s, {u"klasa_7"_s, u"PLUS_3"_s}},
+            {u"12"_s, u"Celina"_s, {u"klasa_8"_s}},
+            {u"16"_s, u"Dawid"_s, {u"klasa_3"_s, u"LBronww=Miecz"_s, u"Kupww"_s}},
+        };
+        for (int slot = 0; slot < 4; ++slot) {
+            const auto& [points, name, purchases] = players[slot];
+            QVERIFY(g.type(u"ile_punktow"_s, points));
+            QVERIFY(g.click(u"GraczM_%1"_s.arg(slot)));
+            QVERIFY(g.play(purchases));
+            QVERIFY(g.type(u"Imie"_s, name));
+            QVERIFY(g.click(u"Save"_s));
+            QCOMPARE(g.shown(), QStringList{u"Main"_s});
+        }
+        QList<HeroRecord> heroes{
+            created(u"Agata"_s, u"Awanturnik"_s, 14),
+            created(u"Bartek"_s, u"Ryzykant"_s, 11),
+            created(u"Celina"_s, u"Zabobonny mnich zakonny"_s, 12),
+            created(u"Dawid"_s, u"Wiedźmin"_s, 4),
+        };
+        HeroRecord& agata = heroes[0];
+        HeroRecord& bartek = heroes[1];
+        HeroRecord& celina = heroes[2];
+        HeroRecord& dawid = heroes[3];
+        agata.StatLevel[1] = 9;
+        agata.StatValue[1] = 8;
+        agata.StatLevel[5] = 5;
+        agata.DamageMod = {1, 6, 2, 3};
+        agata.OwnedWW[9] = true;
+        bartek.StatLevel[3] = 2;
+        bartek.StatValue[3] = 9;
+        dawid.OwnedWW[6] = true;
+        QCOMPARE(differing(g, heroes), QStringList());
+
+        g.roll(1, 1, 4);
+        QVERIFY(g.click(u"Start"_s));
+        QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero1.boh"_s, u"hero2.boh"_s, u"hero3.boh"_s, u"hero4.boh"_s}));
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero1.boh"_s, 1));
+
+        // 1. Agata, the whole shop: Regeneracja, then one blow for a goblin.
+        QCOMPARE(g.text(u"Imie"_s), u"Agata"_s);
+        QVERIFY(g.visible(u"fstat"_s) && g.visible(u"fbron"_s) && g.visible(u"fczar"_s));
+        QVERIFY(g.click(u"PLUS_4"_s));
+        g.roll(3, 1, 5);
+        QVERIFY(g.click(u"w1"_s));
+        agata.Points = 12;
+        agata.StatLevel[4] = 2;
+        agata.StatValue[4] = 3;
+        agata.TurnNumber = 2;
+        QCOMPARE(differing(g, heroes), QStringList());
+        QVERIFY(g.click(u"Zakoncz"_s));
+        QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(false, u"hero1.boh"_s, 2));
+        QVERIFY(g.pick(u"Bron"_s, u"Oczożłop"_s));
+        g.rolls({1, 1}, 1, 6);
+        g.rolls({1, 1, 1, 1, 1}, 1, 12);
+        g.roll(100, 1, 120);
+        QVERIFY(g.click(u"Atak"_s));
+        QCOMPARE(g.text(u"IleZad"_s), u" 17 "_s);
+        QCOMPARE(g.text(u"OpisZad"_s), u"Czysto!"_s);
+        g.roll(2, 1, 4);
+        QVERIFY(g.click(u"NastTura"_s));
+        agata.Points = 14; // 12 + 1.35 x 1.45 rounded
+        agata.Kills[2] = 1;
+        agata.PercentWW[9] = 2;
+        agata.LastWeapon = u"Oczożłop"_s;
+        QCOMPARE(differing(g, heroes), QStringList());
+        QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero2.boh"_s, u"hero3.boh"_s, u"hero4.boh"_s, u"hero1.boh"_s}));
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero2.boh"_s, 2));
+
+        // 2. Bartek, statistics only; a Ryzykant leaves his unspent points behind.
+        QCOMPARE(g.text(u"Imie"_s), u"Bartek"_s);
+        QVERIFY(g.visible(u"fstat"_s) && !g.visible(u"fbron"_s) && !g.visible(u"fczar"_s));
+        QVERIFY(g.click(u"PLUS_0"_s));
+        QCOMPARE(g.text(u"Ile_jeszcze"_s), u"9"_s);
+        g.roll(3, 1, 5);
+        QVERIFY(g.click(u"w1"_s));
+        bartek.Points = 0;
+        bartek.StatLevel[0] = 2;
+        bartek.StatValue[0] = 15;
+        bartek.TurnNumber = 2;
+        QCOMPARE(differing(g, heroes), QStringList());
+        QVERIFY(g.click(u"Zakoncz"_s));
+        QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(false, u"hero2.boh"_s, 2));
+        QVERIFY(g.pick(u"Bron"_s, u"Nóż"_s));
+        g.rolls({4, 4}, 1, 4);
+        g.roll(100, 1, 120);
+        QVERIFY(g.click(u"Atak"_s));
+        QCOMPARE(g.text(u"Mstat_0"_s), u"3"_s);
+        g.roll(1, 1, 4);
+        QVERIFY(g.click(u"NastTura"_s));
+        QCOMPARE(g.text(u"IleDMG"_s), u"1 "_s);
+        QVERIFY(g.click(u"CloseDMG"_s));
+        g.rolls({4, 4}, 1, 4);
+        g.roll(100, 1, 120);
+        QVERIFY(g.click(u"Atak"_s));
+        QCOMPARE(g.text(u"OpisZad"_s), u"Czysto!"_s);
+        g.roll(3, 1, 4);
+        QVERIFY(g.click(u"NastTura"_s));
+        bartek.Points = 4; // 1.35 x 3
+        bartek.Kills[2] = 1;
+        bartek.PercentWW[0] = 4;
+        bartek.CurEndurance = 12;
+        bartek.LastWeapon = u"Nóż"_s;
+        QCOMPARE(differing(g, heroes), QStringList());
+        QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero3.boh"_s, u"hero4.boh"_s, u"hero1.boh"_s, u"hero2.boh"_s}));
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero3.boh"_s, 3));
+
+        // 3. Celina, spells only: a heal bought, cast between two shots.
+        QCOMPARE(g.text(u"Imie"_s), u"Celina"_s);
+        QVERIFY(!g.visible(u"fstat"_s) && !g.visible(u"fbron"_s) && g.visible(u"fczar"_s));
+        QVERIFY(g.click(u"Czarn_0"_s));
+        g.roll(3, 1, 5);
+        QVERIFY(g.click(u"w1"_s));
+        celina.Points = 11;
+        celina.SpellBought[0] = true;
+        celina.TurnNumber = 2;
+        QCOMPARE(differing(g, heroes), QStringList());
+        QVERIFY(g.click(u"Zakoncz"_s));
+        QVERIFY(g.pick(u"Bron"_s, u"Łuk"_s));
+        QCOMPARE(g.text(u"Pstat_3"_s), u"1k6+ 1+ 0+ 0%"_s);
+        g.roll(100, 1, 140);
+        g.roll(6, 1, 6);
+        QVERIFY(g.click(u"Atak"_s));
+        QCOMPARE(g.text(u"Mstat_0"_s), u"4"_s);
+        g.roll(4, 1, 4);
+        QVERIFY(g.click(u"NastTura"_s));
+        QCOMPARE(g.text(u"Pstat_0"_s), u"8"_s);
+        QVERIFY(g.click(u"CloseDMG"_s));
+        QVERIFY(g.pick(u"Czar"_s, u"Leczenie"_s));
+        g.roll(3, 1, 6);
+        QVERIFY(g.click(u"Rzuc"_s));
+        QCOMPARE(g.text(u"Pstat_0"_s), u"11"_s);
+        QCOMPARE(g.text(u"Pstat_2"_s), u"1"_s);
+        QVERIFY(g.click(u"Atak"_s)); // no shot after a spell
+        QCOMPARE(g.text(u"Mstat_0"_s), u"4"_s);
+        g.roll(2, 1, 4);
+        QVERIFY(g.click(u"NastTura"_s));
+        QVERIFY(g.click(u"CloseDMG"_s));
+        g.roll(100, 1, 140);
+        g.roll(6, 1, 6);
+        QVERIFY(g.click(u"Atak"_s));
+        QCOMPARE(g.text(u"OpisZad"_s), u"Czysto!"_s);
+        g.roll(4, 1, 4);
+        QVERIFY(g.click(u"NastTura"_s));
+        celina.Points = 12; // 11 + 1.35
+        celina.Kills[2] = 1;
+        celina.PercentSS[0] = 4;
+        celina.LastWeapon = u"Łuk"_s;
+        celina.LastSpell = u"Leczenie"_s; // Wytrzymałość and Moc in full again: a monk's reward
+        QCOMPARE(differing(g, heroes), QStringList());
+        QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero4.boh"_s, u"hero1.boh"_s, u"hero2.boh"_s, u"hero3.boh"_s}));
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero4.boh"_s, 4));
+
+        // 4. Dawid, weapons only; his only life goes to a troll.
+        QCOMPARE(g.text(u"Imie"_s), u"Dawid"_s);
+        QVERIFY(!g.visible(u"fstat"_s) && g.visible(u"fbron"_s) && !g.visible(u"fczar"_s));
+        QVERIFY(g.play({u"LBronww=Okuty kij"_s, u"Kupww"_s}));
+        g.roll(8, 4, 9);
+        QVERIFY(g.click(u"w2"_s));
+        dawid.Points = 2;
+        dawid.OwnedWW[1] = true;
+        dawid.TurnNumber = 2;
+        QCOMPARE(differing(g, heroes), QStringList());
+        QVERIFY(g.click(u"Zakoncz"_s));
+        QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(false, u"hero4.boh"_s, 7));
+        QVERIFY(g.pick(u"Bron"_s, u"Miecz"_s));
+        for (int turn = 1; turn <= 2; ++turn) {
+            g.roll(1, 1, 4);
+            g.rolls({1, 1, 1}, 1, 8);
+            g.roll(100, 1, 120);
+            QVERIFY(g.click(u"Atak"_s));
+            QCOMPARE(g.text(u"IleZad"_s), u" 8 "_s); // 8 and the Wiedźmin's 2, less the armour
+            g.roll(6, 1, 6);
+            QVERIFY(g.click(u"NastTura"_s));
+            QCOMPARE(g.text(u"IleDMG"_s), u"7 "_s);
+            if (turn == 1)
+                QVERIFY(g.click(u"CloseDMG"_s));
+        }
+        QCOMPARE(g.text(u"OpisDMG"_s), u"Śmierć!"_s);
+        g.roll(1, 1, 4);
+        QVERIFY(g.click(u"CloseDMG"_s));
+        dawid.CurEndurance = -2; // as the death saved him; no life left to restore
+        dawid.PercentWW[6] = 4;
+        dawid.LastWeapon = u"Miecz"_s;
+        QCOMPARE(differing(g, heroes), QStringList());
+        QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero1.boh"_s, u"hero2.boh"_s, u"hero3.boh"_s}));
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero1.boh"_s, 1));
+
+        // 5. Agata again, to the throne: four blows of her best.
+        QCOMPARE(g.text(u"Imie"_s), u"Agata"_s);
+        QCOMPARE(g.text(u"Tura"_s), u"2"_s);
+        QVERIFY(g.click(u"PLUS_2"_s));
+        g.roll(45, 42, 45);
+        QVERIFY(g.click(u"w12"_s));
+        QCOMPARE(g.file(u"pref.cfg"_s), crlf({u"hero1.boh"_s, u" 42 "_s, u" 45 "_s, u"monsters.cfg"_s}));
+        agata.Points = 12;
+        agata.StatLevel[2] = 2;
+        agata.StatValue[2] = 4;
+        agata.TurnNumber = 3;
+        QCOMPARE(differing(g, heroes), QStringList());
+        g.rolls({1, 1}, 1, 10);
+        QVERIFY(g.click(u"Zakoncz"_s));
+        QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(true, u"hero1.boh"_s, 44));
+        QCOMPARE(g.text(u"Bron"_s), u"Oczożłop"_s);
+        QCOMPARE(g.text(u"Pstat_3"_s), u"2k6+ 3+5k12+ 8+ 0+ 2%"_s);
+        const int left[] = {150, 79, 8};
+        for (int blow = 0; blow < 4; ++blow) {
+            g.rolls({6, 6}, 1, 6);
+            g.rolls({12, 12, 12, 12, 12}, 1, 12);
+            g.roll(100, 1, 120);
+            QVERIFY(g.click(u"Atak"_s));
+            if (blow < 3) {
+                QCOMPARE(g.text(u"Mstat_0"_s), QString::number(left[blow]));
+                g.rolls({1, 1}, 1, 10);
+                QVERIFY(g.click(u"NastTura"_s));
+            }
+        }
+        QCOMPARE(g.text(u"OpisZad"_s), u"Wygrałeś - tura  3"_s);
+        QVERIFY(g.click(u"NastTura"_s));
+        QVERIFY(gameOver(g));
+        QCOMPARE(g.dice.left(), 0);
+        QCOMPARE(differing(g, heroes), QStringList());
+        QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero1.boh"_s, u"hero2.boh"_s, u"hero3.boh"_s}));
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero1.boh"_s, 1));
+        QCOMPARE(g.dice.seeds.size(), 1 + 5 + 5);
         QCOMPARE(Game::alerts(), QStringList());
     }
 
