@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -34,6 +35,8 @@ public:
 
     Game()
     {
+        // As main() has it: only the program's own end stops the event loop.
+        QApplication::setQuitOnLastWindowClosed(false);
         dir.copyGameDataSet();
         registerWindows(windows);
         windows.load(QStringLiteral("Starter"));
@@ -128,6 +131,19 @@ public:
         }
         settle();
         return true;
+    }
+
+    // The click that should end the program, made while the program's event
+    // loop runs as under main(). Returns the loop's exit code: 0 for a clean
+    // end, -1 when the click could not be made, -2 when the loop kept going.
+    [[nodiscard]] int clickToExit(const QString& control)
+    {
+        bool clicked = false;
+        QTimer::singleShot(0, qApp, [&] { clicked = click(control); });
+        QTimer::singleShot(2000, qApp, [&] { QCoreApplication::exit(clicked ? -2 : -1); });
+        const int code = QApplication::exec();
+        settle();
+        return clicked ? code : -1;
     }
 
     // A player's steps in order: "name" clicks, "name=entry" picks.

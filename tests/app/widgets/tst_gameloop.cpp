@@ -79,11 +79,20 @@ QStringList differing(const Game& g, const QList<HeroRecord>& heroes)
     return files;
 }
 
-// The program has ended: no window left, shown or waiting to go.
-bool gameOver(const Game& g)
+// What is left of the program once it should have ended: nothing.
+QString leftRunning(const Game& g)
 {
     Game::settle();
-    return g.windows.quitRequested() && g.shown().isEmpty() && !g.view(u"Pelmorian"_s) && Game::windowsLeft() == 0;
+    QStringList left;
+    if (!g.windows.quitRequested())
+        left << u"no end asked for"_s;
+    if (!g.shown().isEmpty())
+        left << u"shown: "_s + g.shown().join(u", "_s);
+    if (g.view(u"Pelmorian"_s))
+        left << u"the title window"_s;
+    if (Game::windowsLeft() > 0)
+        left << u"%1 windows still exist"_s.arg(Game::windowsLeft());
+    return left.join(u"; "_s);
 }
 
 } // namespace
@@ -386,8 +395,8 @@ private slots:
         QVERIFY(!g.enabled(u"Atak"_s));
         QCOMPARE(g.dice.left(), 0);
 
-        QVERIFY(g.click(u"NastTura"_s));
-        QVERIFY(gameOver(g));
+        QCOMPARE(g.clickToExit(u"NastTura"_s), 0);
+        QCOMPARE(leftRunning(g), QString());
         QCOMPARE(g.dice.left(), 0);
         QCOMPARE(g.file(u"hero1.boh"_s), beforeTheKing);
         QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero1.boh"_s, u"hero2.boh"_s}));
@@ -637,8 +646,8 @@ private slots:
             }
         }
         QCOMPARE(g.text(u"OpisZad"_s), u"Wygrałeś - tura  3"_s);
-        QVERIFY(g.click(u"NastTura"_s));
-        QVERIFY(gameOver(g));
+        QCOMPARE(g.clickToExit(u"NastTura"_s), 0);
+        QCOMPARE(leftRunning(g), QString());
         QCOMPARE(g.dice.left(), 0);
         QCOMPARE(differing(g, heroes), QStringList());
         QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero1.boh"_s, u"hero2.boh"_s, u"hero3.boh"_s}));
@@ -683,8 +692,8 @@ private slots:
         for (const char* button : {"Atak", "Rzuc", "Uzyj"})
             QVERIFY2(!g.enabled(QString::fromLatin1(button)), button);
 
-        QVERIFY(g.click(u"CloseDMG"_s));
-        QVERIFY(gameOver(g));
+        QCOMPARE(g.clickToExit(u"CloseDMG"_s), 0);
+        QCOMPARE(leftRunning(g), QString());
         QCOMPARE(g.dice.left(), 0);
         kosiarz.CurEndurance = -3;
         QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(kosiarz, u"hero1.boh"_s));
