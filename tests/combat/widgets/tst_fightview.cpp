@@ -8,7 +8,9 @@
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
 #include "testsupport.h"
+#include "../fightscene.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace pel;
 using namespace pel::test;
@@ -41,7 +44,9 @@ struct Fight {
     WorkingDir dir;
     QtWindowManager windows;
 
-    Fight()
+    // tweak changes the hero before he is written, for fights that need
+    // spells or grenades.
+    explicit Fight(const std::function<void(HeroRecord&)>& tweak = {})
     {
         dir.copyGameData(u"bron.cfg"_s);
         dir.copyGameData(u"potwory/07.bmp"_s);
@@ -56,6 +61,8 @@ struct Fight {
         hero.Lives = 3;
         hero.OwnedWW[0] = true;
         hero.LastWeapon = u"Nóż"_s;
+        if (tweak)
+            tweak(hero);
         Player_Save(u"hero1.boh"_s, hero);
 
         FightCfg cfg;
@@ -583,6 +590,60 @@ private slots:
         QCOMPARE(f.get<QLabel>(u"LIle"_s)->text(), u"0"_s);
         if (!folder.isEmpty())
             v->grab().save(QDir(folder).filePath(u"fight-beaten.png"_s));
+    }
+
+    // "BullShots" on the whole group, then the last grenade going off at the
+    // hero, through the real controls: what each pop-up shows afterwards.
+    void bullShotsThenGrenadeBackfire()
+    {
+        ScriptedRandom dice;
+        const ScopedGenerator scripted(dice);
+        Fight f([](HeroRecord& h) {
+            h.SpellBought[2] = true;
+            h.Grenades = 1;
+        });
+        FormView* v = f.view();
+        QVERIFY(v);
+        const QString folder = qEnvironmentVariable("PEL_FIGHT_PNG");
+
+        auto* spells = f.get<QComboBox>(u"Czar"_s);
+        QCOMPARE(spells->findText(u"BullShots"_s), 0);
+        spells->setFocus();
+        QTest::keyClick(spells, Qt::Key_Down);
+        QCOMPARE(spells->currentText(), u"BullShots"_s);
+        auto* mana = f.get<QLineEdit>(u"mana"_s);
+        QVERIFY(mana->isEnabled());
+        mana->selectAll();
+        QTest::keyClicks(mana, u"2"_s);
+        // 2 Moc: 3k6, 2 + 2 + 1 = 5, less the group's armour of 1.
+        for (const int v : {2, 2, 1})
+            dice.push(face(v, 1, 6));
+        QTest::mouseClick(f.get<QPushButton>(u"Rzuc"_s), Qt::LeftButton);
+        QVERIFY(f.get<QFrame>(u"FZad"_s)->isVisible());
+        QCOMPARE(f.get<QLabel>(u"IleZad"_s)->text(), u" 4 wszystkim!"_s);
+        QCOMPARE(f.get<QLabel>(u"LIle"_s)->text(), u"3"_s);
+        QCOMPARE(f.get<QLabel>(u"Mstat_0"_s)->text(), u"5"_s);
+        if (!folder.isEmpty())
+            v->grab().save(QDir(folder).filePath(u"fight-bullshots.png"_s));
+        QTest::mouseClick(f.get<QAbstractButton>(u"CloseZad"_s), Qt::LeftButton);
+
+        // The grenade: a 1 sends it back at the hero, a fresh 20 less Pancerz 2.
+        auto* items = f.get<QComboBox>(u"Przedmiot"_s);
+        items->setFocus();
+        QTest::keyClick(items, Qt::Key_Down);
+        QCOMPARE(items->currentText(), u"Granat"_s);
+        dice.push(face(1, 1, 30));
+        dice.push(face(20, 1, 30));
+        QTest::mouseClick(f.get<QPushButton>(u"Uzyj"_s), Qt::LeftButton);
+        QVERIFY(f.get<QFrame>(u"FDamage"_s)->isVisible());
+        QCOMPARE(f.get<QLabel>(u"IleDMG"_s)->text(), u"18 "_s);
+        QCOMPARE(f.get<QLabel>(u"Pstat_0"_s)->text(), u"2"_s);
+        QCOMPARE(items->count(), 0);
+        for (const char* name : {"Atak", "Rzuc", "Uzyj"})
+            QVERIFY(!f.get<QPushButton>(QString::fromLatin1(name))->isEnabled());
+        QVERIFY(clipped(v).isEmpty());
+        if (!folder.isEmpty())
+            v->grab().save(QDir(folder).filePath(u"fight-backfire.png"_s));
     }
 };
 
