@@ -24,6 +24,9 @@ PelmorianView::PelmorianView(WindowManager& windows, QWidget* parent)
     // window, and this one must stay behind the rest.
     setWindowTitle(QStringLiteral("Pelmorian XP version"));
     resize(1016, 734);
+    // The backdrop comes up after the roster has been shown in front of it:
+    // it must not take the focus from the roster as it appears.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);

@@ -3,8 +3,17 @@
 #include "shell/widgets/formview.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 namespace pel {
+namespace {
+
+// The title window lies behind every other window for the whole game.
+const QString kTitle = QStringLiteral("Pelmorian");
+// The start-up window is never seen; it owns nothing and is owned by nothing.
+const QString kStarter = QStringLiteral("Starter");
+
+} // namespace
 
 QtWindowManager::~QtWindowManager()
 {
@@ -33,9 +42,22 @@ void QtWindowManager::load(const QString& window)
         return;
     FormView* view = (*factory)(*this);
     view->setObjectName(window);
+    // Every window but the title is owned by the title (its transient parent
+    // on the desktop), so a window manager keeps it in front of the title,
+    // and a click on the title never buries it. Ownership does not reach
+    // colours or fonts: a window inherits neither from its owner.
+    FormView* title = this->view(kTitle);
+    if (title && window != kTitle && window != kStarter)
+        view->setParent(title, view->windowFlags());
     created_.removeAll(nullptr);
     created_ << view;
     loaded_.insert(window, view);
+    // Styles cache what they paint by the colours of the window they paint
+    // it for, and every window gets colours of its own: an unloaded window's
+    // share of that cache (about 100 KiB for the creation window) would
+    // otherwise stay until the cache is full. (Qt 6.4 still keeps the names
+    // of the dropped pictures, a few KiB a window; later Qt versions do not.)
+    connect(view, &QObject::destroyed, this, [] { QPixmapCache::clear(); });
     // The frame's close button unloads a window without running any handler,
     // so a later show starts it afresh.
     connect(view, &FormView::closedByUser, this, [this, window, v = QPointer<FormView>(view)] {
@@ -49,13 +71,32 @@ void QtWindowManager::load(const QString& window)
 
 void QtWindowManager::show(const QString& window)
 {
+    const QString outer = std::exchange(showing_, window);
+    const QStringList outerWaiting = std::exchange(waiting_, {});
     load(window);
     FormView* v = view(window);
-    if (!v)
+    // A window shown by its owner's load handler comes up right after its
+    // owner: a window manager that meets a window before the window that
+    // owns it does not keep it in front of that owner (the roster, shown by
+    // the title's load, would fall behind the title at the first click).
+    const FormView* owner = view(outer);
+    if (v && owner && v->parentWidget() == owner && !owner->isVisible()) {
+        showing_ = outer;
+        waiting_ = outerWaiting + waiting_ + QStringList{window};
         return;
-    v->show();
-    v->raise();
-    v->activateWindow();
+    }
+    if (v) {
+        v->show();
+        // A backdrop that must not take the focus as it appears is only shown.
+        if (!v->testAttribute(Qt::WA_ShowWithoutActivating)) {
+            v->raise();
+            v->activateWindow();
+        }
+    }
+    showing_ = outer;
+    const QStringList waiting = std::exchange(waiting_, outerWaiting);
+    for (const QString& owned : waiting)
+        show(owned);
 }
 
 void QtWindowManager::hide(const QString& window)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 
@@ -42,6 +43,8 @@ private:
     QHash<QString, Factory> factories_;
     QHash<QString, QPointer<FormView>> loaded_;
     QList<QPointer<FormView>> created_; // for the final clean-up
+    QString showing_;     // the window whose show is running
+    QStringList waiting_; // windows it owns, to be shown right after it
     bool quitRequested_ = false;
 };
 
