@@ -1,6 +1,7 @@
 #include "shell/widgets/fonts.h"
 
 #include <QFont>
+#include <QRawFont>
 #include <QStringList>
 
 namespace pel {
@@ -16,6 +17,26 @@ void installFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Lucida Sans Unicode"), QStringLiteral("DejaVu Sans"));
+}
+
+bool fontCovers(const QFont& font, const QString& text)
+{
+    QRawFont face;
+    for (int i = 0; i < text.size(); ++i) {
+        const char32_t c = text.at(i).isHighSurrogate() && i + 1 < text.size()
+            ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+            : text.at(i).unicode();
+        if (c > 0xFFFF)
+            ++i;
+        // Plain ASCII is in every face the game uses; only look further on.
+        if (c < 0x80 || QChar::isSpace(c))
+            continue;
+        if (!face.isValid())
+            face = QRawFont::fromFont(font);
+        if (!face.supportsCharacter(c))
+            return false;
+    }
+    return true;
 }
 
 } // namespace pel

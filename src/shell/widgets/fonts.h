@@ -1,9 +1,16 @@
 #pragma once
 
+class QFont;
+class QString;
+
 namespace pel {
 
 // The windows name the fonts they were designed with; these map them to the
 // free fonts the game installs, which carry every Polish letter.
 void installFontSubstitutions();
+
+// Whether the face the font resolves to has a glyph for every letter of the
+// text (blanks and line ends aside), so no letter is borrowed from another face.
+bool fontCovers(const QFont& font, const QString& text);
 
 } // namespace pel

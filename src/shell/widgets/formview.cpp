@@ -3,6 +3,7 @@
 #include "datafiles/dataerror.h"
 #include "datafiles/workdir.h"
 #include "shell/widgets/clicklabel.h"
+#include "shell/widgets/fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,12 +17,20 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 namespace pel {
 namespace {
 
 // The file a picture box shows now, so a render does not load it again.
 constexpr auto kPictureFile = "pelPictureFile";
+// The tip as the model gave it, before it was broken into lines.
+constexpr auto kToolTip = "pelToolTip";
+// Whether the layout set the control in bold: the weight follows the text.
+constexpr auto kDesignedBold = "pelDesignedBold";
+
+// The widest a tool tip may grow before its words go on a new line.
+constexpr int kToolTipWidth = 360;
 
 QStringList itemTexts(const QListWidget* list)
 {
@@ -61,6 +70,51 @@ void setTextColour(QWidget* widget, const QColor& colour)
         pal.setColor(QPalette::Inactive, role, colour);
     }
     widget->setPalette(pal);
+}
+
+// A tip of a few words stays one line; a longer one is broken between words
+// so it reads as a short paragraph rather than a strip across the screen.
+QString wrapToolTip(const QString& tip)
+{
+    const QFontMetrics fm(QToolTip::font());
+    if (fm.horizontalAdvance(tip) <= kToolTipWidth)
+        return tip;
+    QStringList lines;
+    QString line;
+    for (const QString& word : tip.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > kToolTipWidth) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A face drawn in bold may lack letters that its regular weight has (the free
+// Garamond's bold cut has no Polish letters): a text would then mix two faces.
+// Such a text falls back to the regular weight; any other text stays bold.
+void fitWeightToText(QWidget* widget, const QString& text)
+{
+    QVariant designed = widget->property(kDesignedBold);
+    if (!designed.isValid()) {
+        designed = widget->font().bold();
+        widget->setProperty(kDesignedBold, designed);
+    }
+    if (!designed.toBool())
+        return;
+    QFont bold = widget->font();
+    bold.setBold(true);
+    const bool keepBold = fontCovers(bold, text);
+    if (widget->font().bold() != keepBold) {
+        QFont font = widget->font();
+        font.setBold(keepBold);
+        widget->setFont(font);
+    }
 }
 
 } // namespace
@@ -106,13 +160,36 @@ void FormView::wire(QWidget* widget, const QString& name)
             runHandler([this, name, content] { model_->edited(name, content); });
         });
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        // Row changes cover both the mouse and the arrow keys.
+        // Row changes cover both the mouse and the arrow keys; the one change
+        // that is no pick, a list tabbed into, is kept out by eventFilter().
         connect(list, &QListWidget::currentRowChanged, this,
                 [this, name](int row) { runHandler([this, name, row] { model_->picked(name, row); }); });
+        list->installEventFilter(this);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::activated, this,
                 [this, name](int row) { runHandler([this, name, row] { model_->picked(name, row); }); });
     }
+}
+
+// A list box given the keyboard focus makes its first row current when none
+// is, as if it had been picked. It gets the focus with its signals held back
+// here, and the row it made current is dropped again: the list stays without
+// a pick until the player clicks a row or moves to one with the arrow keys.
+bool FormView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && !refocusing_) {
+        auto* list = qobject_cast<QListWidget*>(watched);
+        if (list && !list->currentIndex().isValid()) {
+            const QSignalBlocker blocker(list);
+            refocusing_ = true;
+            QCoreApplication::sendEvent(list, event);
+            refocusing_ = false;
+            if (list->currentIndex().isValid())
+                list->selectionModel()->clearCurrentIndex();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // Option buttons change their neighbours' state on their own; the model must
@@ -165,14 +242,18 @@ void FormView::render()
 void FormView::renderControl(QWidget* widget, const Control& c)
 {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (!c.picture.isEmpty())
+        if (!c.picture.isEmpty()) {
             renderPicture(label, c.picture);
         // A picture box keeps its picture; only labels with words follow the model.
-        else if (label->pixmap().isNull() && label->text() != c.text)
+        } else if (label->pixmap().isNull() && label->text() != c.text) {
             label->setText(c.text);
+            fitWeightToText(label, c.text);
+        }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        if (button->text() != c.text)
+        if (button->text() != c.text) {
             button->setText(c.text);
+            fitWeightToText(button, c.text);
+        }
         if (button->isCheckable() && button->isChecked() != c.checked) {
             // An exclusive option button refuses to be unchecked by itself.
             const bool exclusive = button->autoExclusive();
@@ -207,8 +288,10 @@ void FormView::renderControl(QWidget* widget, const Control& c)
     }
 
     // An empty tip keeps whatever tip the layout gave the widget.
-    if (!c.toolTip.isEmpty() && widget->toolTip() != c.toolTip)
-        widget->setToolTip(c.toolTip);
+    if (!c.toolTip.isEmpty() && widget->property(kToolTip).toString() != c.toolTip) {
+        widget->setProperty(kToolTip, c.toolTip);
+        widget->setToolTip(wrapToolTip(c.toolTip));
+    }
     if (c.colour)
         setTextColour(widget, toQColor(*c.colour, widget));
     if (widget->isEnabled() != c.enabled)
@@ -239,13 +322,23 @@ void FormView::showAlert()
 {
     if (model_->alert().isEmpty())
         return;
+    const QString text = model_->alert();
+    model_->setAlert(QString());
+    // One message at a time per window: a refused action tried again brings
+    // the open message forward with the latest words instead of stacking
+    // another copy on it.
+    if (alert_ && alert_->isVisible()) {
+        alert_->setText(text);
+        alert_->raise();
+        alert_->activateWindow();
+        return;
+    }
     // Never exec(): the game goes on behind the message, and nothing waits on it.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Pelmorian"), model_->alert(), QMessageBox::Ok,
-                                this);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Pelmorian"), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("alert"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
-    model_->setAlert(QString());
+    alert_ = box;
     box->show();
 }
 

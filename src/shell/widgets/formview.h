@@ -3,9 +3,11 @@
 #include "shell/formmodel.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
+class QMessageBox;
 
 #include <functional>
 #include <memory>
@@ -19,11 +21,14 @@ namespace pel {
 //
 // Events: button, option button and ClickLabel clicks -> click(name); typed
 // text of a line or text box -> edited(name, text); a new current row of a
-// list box (mouse or keys) or a combo box entry picked by the player ->
-// picked(name, row).
+// list box by the mouse or the arrow keys (not the first row a list makes
+// current when it is tabbed into) or a combo box entry picked by the player
+// -> picked(name, row).
 // Rendering: the text of a model control always wins over the layout's (a
 // label showing a picture keeps it); a colour or tool tip only when the model
-// sets one; visible, enabled and checked always.
+// sets one (a long tip is broken into lines); visible, enabled and checked
+// always. A control laid out in bold shows a text its bold face lacks letters
+// for in the regular weight.
 class FormView : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +60,7 @@ protected:
     void runHandler(const std::function<void()>& handler);
     void centreOnScreen();
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void wire(QWidget* widget, const QString& name);
@@ -65,6 +71,8 @@ private:
 
     std::unique_ptr<FormModel> model_;
     QHash<QString, QWidget*> widgets_;
+    QPointer<QMessageBox> alert_;
+    bool refocusing_ = false;
     bool rendering_ = false;
     bool unloaded_ = false;
 };

@@ -1,4 +1,5 @@
 #include "shell/widgets/clicklabel.h"
+#include "shell/widgets/fonts.h"
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
 #include "testsupport.h"
@@ -7,6 +8,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +44,14 @@ public:
         ctl(u"Kolor"_s).colour = Colour::red();
         ctl(u"Ukryty"_s).visible = false;
         ctl(u"Wylaczony"_s).enabled = false;
+        ctl(u"Tytul"_s).text = u"Bronie"_s;
+        ctl(u"Odmowa"_s).toolTip = longTip();
+    }
+
+    static QString longTip()
+    {
+        return u"Pas Knura daje +3 do pancerza i chroni przed trucizną, ale zajmuje miejsce na drugą broń, "
+               "a noszony dłużej niż trzy tury zabiera jeden punkt szybkości"_s;
     }
 
     void click(const QString& name) override
@@ -56,6 +67,11 @@ public:
             // Rebuilding the list from the handler must not come back as a pick.
             ctl(u"Lista"_s).items = QStringList{u"p"_s, u"q"_s};
             ctl(u"Lista"_s).currentRow = 1;
+        } else if (name == u"Odmowa"_s) {
+            setAlert(u"Odmowa %1"_s.arg(++refusals));
+        } else if (name == u"Tytul"_s) {
+            const QStringList texts{u"Wyposażenie"_s, u"Bronie"_s};
+            ctl(u"Tytul"_s).text = texts[refusals++ % 2];
         } else if (name == u"Zamknij"_s) {
             setAlert(u"Zamknięte"_s);
             windows_.unload(u"Probe"_s);
@@ -68,6 +84,7 @@ public:
     }
 
     QStringList events;
+    int refusals = 0;
 
 private:
     WindowManager& windows_;
@@ -94,8 +111,15 @@ public:
         combo->setGeometry(0, 140, 80, 22);
         for (const QString& name : {u"Kolor"_s, u"Ukryty"_s, u"Obraz"_s})
             (new QLabel(this))->setObjectName(name);
-        for (const QString& name : {u"Wylaczony"_s, u"Reset"_s, u"Zamknij"_s})
+        for (const QString& name : {u"Wylaczony"_s, u"Reset"_s, u"Zamknij"_s, u"Odmowa"_s})
             (new QPushButton(name, this))->setObjectName(name);
+        // Bold in the free Garamond, whose bold cut has no Polish letters.
+        auto* title = new ClickLabel(this);
+        title->setObjectName(u"Tytul"_s);
+        QFont garamond(u"Garamond"_s);
+        garamond.setPointSizeF(12);
+        garamond.setBold(true);
+        title->setFont(garamond);
         finishLayout();
     }
     ProbeModel& probe() { return static_cast<ProbeModel&>(model()); }
@@ -118,6 +142,8 @@ class TestFormView : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
     void rendersInitialState()
     {
         Probe p;
@@ -170,6 +196,82 @@ private slots:
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Up);
         QCOMPARE(p.view()->probe().events, QStringList{u"pick Lista 0"_s} << u"click Lista"_s);
+    }
+
+    // Tabbing into a list leaves it unpicked; the arrow keys then pick its
+    // first row, and a tab into a list that has a pick keeps that pick.
+    void focusIsNoPick()
+    {
+        Probe p;
+        auto* list = p.get<QListWidget>(u"Lista"_s);
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(p.view()->probe().events.isEmpty());
+        QCOMPARE(list->currentRow(), -1);
+        QCOMPARE(p.view()->model().at(u"Lista"_s).currentRow, -1);
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(p.view()->probe().events, QStringList{u"pick Lista 0"_s} << u"click Lista"_s);
+        QCOMPARE(list->currentItem()->text(), u"q"_s);
+
+        p.view()->probe().events.clear();
+        p.get<QPushButton>(u"Reset"_s)->setFocus(Qt::TabFocusReason);
+        list->setFocus(Qt::BacktabFocusReason);
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(p.view()->probe().events.isEmpty());
+        QCOMPARE(list->currentItem()->text(), u"q"_s);
+    }
+
+    // A refused action tried three times shows one message with the latest
+    // words, and a new one may open once it is closed.
+    void oneAlertAtATime()
+    {
+        Probe p;
+        auto* refuse = p.get<QPushButton>(u"Odmowa"_s);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(refuse, Qt::LeftButton);
+        const auto boxes = p.view()->findChildren<QMessageBox*>(u"alert"_s);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->text(), u"Odmowa 3"_s);
+        QVERIFY(boxes.first()->isVisible());
+
+        QPointer<QMessageBox> first(boxes.first());
+        first->close();
+        QTRY_VERIFY(first.isNull());
+        QTest::mouseClick(refuse, Qt::LeftButton);
+        const auto again = p.view()->findChildren<QMessageBox*>(u"alert"_s);
+        QCOMPARE(again.size(), 1);
+        QCOMPARE(again.first()->text(), u"Odmowa 4"_s);
+    }
+
+    // A long tip reads as a short paragraph; the words stay as the model has them.
+    void longToolTipWraps()
+    {
+        Probe p;
+        const QString tip = p.get<QPushButton>(u"Odmowa"_s)->toolTip();
+        const QStringList lines = tip.split(u'\n');
+        QVERIFY(lines.size() >= 3);
+        const QFontMetrics fm(QToolTip::font());
+        for (const QString& line : lines)
+            QVERIFY2(fm.horizontalAdvance(line) <= 360, qPrintable(line));
+        QCOMPARE(lines.join(u' '), ProbeModel::longTip());
+    }
+
+    // Bold where the bold face has every letter of the text, regular where
+    // it lacks one, and bold again for the next text that it has.
+    void boldFollowsTheText()
+    {
+        Probe p;
+        auto* title = p.get<QLabel>(u"Tytul"_s);
+        QCOMPARE(title->text(), u"Bronie"_s);
+        QVERIFY(title->font().bold());
+        QTest::mouseClick(title, Qt::LeftButton);
+        QCOMPARE(title->text(), u"Wyposażenie"_s);
+        QVERIFY(!title->font().bold());
+        QVERIFY(fontCovers(title->font(), title->text()));
+        QTest::mouseClick(title, Qt::LeftButton);
+        QCOMPARE(title->text(), u"Bronie"_s);
+        QVERIFY(title->font().bold());
     }
 
     void comboPick()
