@@ -8,7 +8,38 @@ namespace {
 
 QString name(const char* objectName) { return QLatin1String(objectName); }
 
+const QString kSpellsNote = QStringLiteral("Można rzucać czary i atakować tą bronią. ");
+const QString kOverkillNote = QStringLiteral("Przenoszenie ognia. ");
+const QString kWholeGroupNote = QStringLiteral("Zadaje wszystkim przeciwnikom. ");
+const QString kBackfireNote = QStringLiteral("10 % szans na utratę 1 wytrzymałości na stałe");
+
 } // namespace
+
+QString WeaponPanel::notes(const WeaponRecord& w, bool melee, PanelVariant variant)
+{
+    QString notes;
+    if (melee) {
+        if (w.Special1 != 0)
+            notes += kSpellsNote;
+    } else {
+        if (w.Special1 == 1)
+            notes += kOverkillNote;
+        if (w.Special2 == 2)
+            notes += kWholeGroupNote;
+        if (variant == PanelVariant::Creation && w.Name == QLatin1String("UltiGun"))
+            notes += kBackfireNote;
+    }
+    return notes;
+}
+
+QString WeaponPanel::longestNotes(bool melee, PanelVariant variant)
+{
+    WeaponRecord all;
+    all.Name = QStringLiteral("UltiGun");
+    all.Special1 = 1;
+    all.Special2 = 2;
+    return notes(all, melee, variant);
+}
 
 WeaponPanel::WeaponPanel(FormModel& host, PurchaseState& state, PanelVariant variant)
     : host_(host), state_(state), variant_(variant)
@@ -87,19 +118,7 @@ void WeaponPanel::pick(const Side& s)
     host_.ctl(name(s.nazwa)).text = w.Name;
     host_.ctl(name(s.dmg)).text = Kosci::DiceText(w.Damage);
     host_.ctl(name(s.cena)).text = QString::number(w.Price);
-    QString notes;
-    if (s.melee) {
-        if (w.Special1 != 0)
-            notes += QStringLiteral("Można rzucać czary i atakować tą bronią. ");
-    } else {
-        if (w.Special1 == 1)
-            notes += QStringLiteral("Przenoszenie ognia. ");
-        if (w.Special2 == 2)
-            notes += QStringLiteral("Zadaje wszystkim przeciwnikom. ");
-        if (variant_ == PanelVariant::Creation && w.Name == QLatin1String("UltiGun"))
-            notes += QStringLiteral("10 % szans na utratę 1 wytrzymałości na stałe");
-    }
-    host_.ctl(name(s.opis)).text = notes;
+    host_.ctl(name(s.opis)).text = notes(w, s.melee, variant_);
     const bool owned = index < int(s.owned.size()) && s.owned[index];
     host_.ctl(name(s.nazwa)).colour = owned ? Colour::red() : Colour::buttonText();
 }

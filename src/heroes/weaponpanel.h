@@ -20,6 +20,12 @@ public:
     void Sprzedajww_Click() { sell(side(true)); }
     void Sprzedajss_Click() { sell(side(false)); }
 
+    // The notes of the weapon shown, as the notes label gives them.
+    static QString notes(const WeaponRecord& weapon, bool melee, PanelVariant variant);
+    // The longest notes a weapon of the list can have, every note at once:
+    // the notes label is made room for by this text.
+    static QString longestNotes(bool melee, PanelVariant variant);
+
 private:
     // The melee and the ranged half run the same logic on their own controls.
     struct Side {

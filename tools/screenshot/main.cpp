@@ -6,7 +6,8 @@
 // shown and grabbed. Runs in a fresh temporary folder unless --dir names one,
 // so nothing lands in the source tree. Each --click clicks the named button
 // or label of whichever window holds it, in order, after the window is shown
-// and before the grab; "--click Bron:2" picks row 2 of a combo box. --crop and --zoom help to look at
+// and before the grab; "--click Bron:2" picks row 2 of a combo box or a list
+// box, as a player's pick would. --crop and --zoom help to look at
 // small details; the name "icon" draws the program's icon instead.
 
 #include "shell/widgets/artwork.h"
@@ -19,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QDir>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -92,6 +94,8 @@ int main(int argc, char** argv)
             const int row = action.section(QLatin1Char(':'), 1).toInt();
             combo->setCurrentIndex(row);
             emit combo->activated(row);
+        } else if (auto* list = qobject_cast<QListWidget*>(target); list && action.contains(QLatin1Char(':'))) {
+            list->setCurrentRow(action.section(QLatin1Char(':'), 1).toInt());
         } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
             button->click();
         } else if (auto* label = qobject_cast<pel::ClickLabel*>(target)) {

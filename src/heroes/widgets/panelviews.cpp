@@ -1,5 +1,6 @@
 #include "heroes/widgets/panelviews.h"
 
+#include "heroes/weaponpanel.h"
 #include "shell/formmodel.h"
 #include "shell/widgets/clicklabel.h"
 #include "shell/widgets/controls.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRawFont>
 
 #include <cmath>
 
@@ -63,14 +63,11 @@ int textHeight(const QFont& font, int width, const QString& text)
 
 QFont panelFont(PanelVariant variant, qreal points, bool bold)
 {
+    // A bold title whose letters the bold face lacks is shown in the
+    // regular weight by the window when it gets its text.
     QFont font(variant == PanelVariant::Creation ? QStringLiteral("Times New Roman") : QStringLiteral("Garamond"));
     font.setPointSizeF(points);
     font.setBold(bold);
-    // Some bold cuts of the free Garamond lack the Polish letters, and a
-    // title whose "ż" comes from another face looks broken: such a face
-    // stays at the regular weight.
-    if (bold && !QRawFont::fromFont(font).supportsCharacter(QChar(0x017C)))
-        font.setBold(false);
     return font;
 }
 
@@ -173,28 +170,33 @@ QFrame* buildWeaponFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
 {
     const bool creation = variant == PanelVariant::Creation;
     QFrame* frame = greyFrame(parent, QStringLiteral("fbron"), topLeft);
-    makeLabel(frame, QStringLiteral("Label3"), QRect(0, 3, width, 28), panelFont(variant, 17.25, true), kCentre);
+    const QFont titleFont = panelFont(variant, 17.25, true);
+    const int titleHeight = QFontMetrics(titleFont).height();
+    makeLabel(frame, QStringLiteral("Label3"), QRect(0, 3, width, titleHeight), titleFont, kCentre);
 
     const QFont headFont = panelFont(variant, 11.25);
     const QFont detailFont = panelFont(variant, 9.75);
-    // A frame too narrow for a notes column beside the price puts the notes
-    // on their own lines under the detail row, with the list a row shorter.
+    const int headHeight = QFontMetrics(headFont).height();
+    // Columns of the detail row, a few pixels apart so their heads never run
+    // into each other. A frame too narrow for a notes column beside the
+    // price puts the notes on their own lines under the detail row, with the
+    // list a row shorter.
     const bool compact = width < kCompactWeaponWidth;
     constexpr int nameLeft = 6;
-    const int nameWidth = compact ? 94 : 90;
-    const int dmgLeft = nameLeft + nameWidth + 1, dmgWidth = 62;
-    const int priceLeft = dmgLeft + dmgWidth + 1, priceWidth = compact ? 44 : 32;
+    const int nameWidth = compact ? 94 : 70;
+    const int dmgLeft = nameLeft + nameWidth + (compact ? 1 : 4), dmgWidth = compact ? 62 : 64;
+    const int priceLeft = dmgLeft + dmgWidth + (compact ? 1 : 6), priceWidth = compact ? 44 : 32;
     const int notesHeadWidth = 34;
-    const int notesLeft = compact ? nameLeft + notesHeadWidth : priceLeft + priceWidth + 2;
+    const int notesLeft = compact ? nameLeft + notesHeadWidth : priceLeft + priceWidth + 8;
     const int notesWidth = width - notesLeft - (compact ? nameLeft : 4);
-    const int detailHeight = compact ? QFontMetrics(detailFont).height() + 4 : 46;
-    const int notesHeight = compact ? 2 * QFontMetrics(detailFont).lineSpacing() + 4 : detailHeight;
+    const int lineHeight = QFontMetrics(detailFont).height();
     constexpr int buttonHeight = 26;
     const int listRows = compact ? 3 : 4;
     const int buttonsWidth = compact ? 52 : 94;
     const int listWidth = width - nameLeft - 8 - buttonsWidth - 8;
 
     struct Part {
+        bool melee;
         int heading;
         int heads[4]; // Label6 indexes of Nazwa, Obrażenia, Cena, Opis
         const char* list;
@@ -206,26 +208,33 @@ QFrame* buildWeaponFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
         const char* sell;
     };
     static constexpr Part parts[2] = {
-        {0, {0, 1, 2, 3}, "LBronww", "BWnazwa", "BWdmg", "BWcena", "BWopis", "Kupww", "Sprzedajww"},
-        {1, {7, 6, 5, 4}, "Lbronss", "BSnazwa", "BSdmg", "BScena", "BSopis", "Kupss", "Sprzedajss"},
+        {true, 0, {0, 1, 2, 3}, "LBronww", "BWnazwa", "BWdmg", "BWcena", "BWopis", "Kupww", "Sprzedajww"},
+        {false, 1, {7, 6, 5, 4}, "Lbronss", "BSnazwa", "BSdmg", "BScena", "BSopis", "Kupss", "Sprzedajss"},
     };
-    int y = 34;
+    int y = 3 + titleHeight + 2;
     for (const Part& p : parts) {
-        makeLabel(frame, item("Label7", p.heading), QRect(nameLeft, y, width - 2 * nameLeft, 19), headFont);
-        y += 20;
-        makeLabel(frame, item("Label6", p.heads[0]), QRect(nameLeft, y, nameWidth, 18), headFont);
-        makeLabel(frame, item("Label6", p.heads[1]), QRect(dmgLeft, y, dmgWidth, 18), headFont, kCentre);
-        makeLabel(frame, item("Label6", p.heads[2]), QRect(priceLeft, y, priceWidth, 18), headFont, kCentre);
+        // Room for every note a weapon of the list can have at once, and for
+        // a name in two lines beside them: the details are never cut.
+        const int longestNotes = textHeight(detailFont, notesWidth, WeaponPanel::longestNotes(p.melee, variant));
+        const int detailHeight = compact ? lineHeight + 4 : qMax(2 * lineHeight, longestNotes);
+        const int notesHeight =
+            compact ? qMax(2 * QFontMetrics(detailFont).lineSpacing() + 4, longestNotes) : detailHeight;
+        makeLabel(frame, item("Label7", p.heading), QRect(nameLeft, y, width - 2 * nameLeft, headHeight), headFont);
+        y += headHeight + 1;
+        makeLabel(frame, item("Label6", p.heads[0]), QRect(nameLeft, y, nameWidth, headHeight), headFont);
+        makeLabel(frame, item("Label6", p.heads[1]), QRect(dmgLeft, y, dmgWidth, headHeight), headFont, kCentre);
+        makeLabel(frame, item("Label6", p.heads[2]), QRect(priceLeft, y, priceWidth, headHeight), headFont, kCentre);
         if (!compact)
-            makeLabel(frame, item("Label6", p.heads[3]), QRect(notesLeft, y, notesWidth, 18), headFont);
-        y += 19;
+            makeLabel(frame, item("Label6", p.heads[3]), QRect(notesLeft, y, notesWidth, headHeight), headFont);
+        y += headHeight + 1;
         makeLabel(frame, QLatin1String(p.nazwa), QRect(nameLeft, y, nameWidth, detailHeight), detailFont, kTopLeft)
             ->setWordWrap(true);
         makeLabel(frame, QLatin1String(p.dmg), QRect(dmgLeft, y, dmgWidth, detailHeight), detailFont, kTopCentre);
         makeLabel(frame, QLatin1String(p.cena), QRect(priceLeft, y, priceWidth, detailHeight), detailFont, kTopCentre);
         if (compact) {
             y += detailHeight;
-            makeLabel(frame, item("Label6", p.heads[3]), QRect(nameLeft, y - 2, notesHeadWidth, 18), headFont, kTopLeft);
+            makeLabel(frame, item("Label6", p.heads[3]), QRect(nameLeft, y - 2, notesHeadWidth, headHeight), headFont,
+                      kTopLeft);
         }
         makeLabel(frame, QLatin1String(p.opis), QRect(notesLeft, y, notesWidth, notesHeight), detailFont, kTopLeft)
             ->setWordWrap(true);
@@ -248,7 +257,7 @@ QFrame* buildWeaponFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
         if (creation)
             makeButton(frame, QLatin1String(p.sell), QRect(buttonsLeft, y + 4 + buttonHeight, buttonsWidth, buttonHeight),
                    toolkitFont());
-        y += listHeight + (compact ? 6 : 8);
+        y += qMax(listHeight, creation ? 2 * buttonHeight + 4 : buttonHeight) + 6;
     }
     frame->resize(width, y);
     return frame;

@@ -21,7 +21,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
+
+#include <array>
 
 using namespace pel;
 using namespace pel::test;
@@ -99,6 +102,31 @@ QStringList clippedLabels(const QWidget* root)
     return clipped;
 }
 
+// Where a label draws its text, in the coordinates of `root`.
+QRect drawnText(const QLabel* l, const QWidget* root)
+{
+    const QFontMetrics fm(l->font());
+    const QRect text = QStyle::alignedRect(Qt::LeftToRight, l->alignment(),
+                                           QSize(fm.horizontalAdvance(l->text()), fm.height()), l->contentsRect());
+    return text.translated(l->mapTo(root, QPoint(0, 0)));
+}
+
+// The column heads of each weapon list stand apart on one line, with at
+// least a few pixels between one head's text and the next.
+QStringList crowdedHeads(const QWidget* root)
+{
+    QStringList crowded;
+    for (const std::array<int, 4>& heads : {std::array<int, 4>{0, 1, 2, 3}, std::array<int, 4>{7, 6, 5, 4}}) {
+        for (int i = 0; i + 1 < 4; ++i) {
+            const auto* left = root->findChild<QLabel*>(FormModel::itemName(u"Label6"_s, heads[i]));
+            const auto* right = root->findChild<QLabel*>(FormModel::itemName(u"Label6"_s, heads[i + 1]));
+            if (!left || !right || drawnText(right, root).left() - drawnText(left, root).right() < 6)
+                crowded << u"%1 %2"_s.arg(left ? left->text() : u"?"_s, right ? right->text() : u"?"_s);
+        }
+    }
+    return crowded;
+}
+
 // The shop's variant of the panels, on a bare window of its own: the shop
 // window places the same pieces later.
 class ShopPanelsModel final : public FormModel {
@@ -169,7 +197,7 @@ private slots:
         QVERIFY(!get<QLineEdit>(v, u"Plik"_s)->isVisible());
         QVERIFY(get<QRadioButton>(v, u"klasa_0"_s)->isChecked());
         QCOMPARE(get<QRadioButton>(v, u"klasa_9"_s)->text(), u"Złota rączka"_s);
-        QCOMPARE(get<QRadioButton>(v, u"klasa_5"_s)->toolTip(),
+        QCOMPARE(get<QRadioButton>(v, u"klasa_5"_s)->toolTip().replace(u'\n', u' '),
                  u"Satrapa rozpoczyna grę posiadając dodatkowe 4 punkty rozwoju"_s);
         QCOMPARE(get<QLabel>(v, u"Label5_3"_s)->toolTip(), u"Szybkość określa inicjatywę w walce"_s);
         auto* melee = get<QListWidget>(v, u"LBronww"_s);
@@ -319,11 +347,21 @@ private slots:
         QCOMPARE(w->font().bold(), bold);
     }
 
-    // Every text shown in full, the longest weapon details included, and
-    // every control inside the window.
+    // Every text shown in full, the longest weapon details of the test
+    // catalogue and of the game's own included, and every control inside
+    // the window.
+    void layoutFits_data()
+    {
+        QTest::addColumn<bool>("shipped");
+        QTest::newRow("test catalogue") << false;
+        QTest::newRow("game catalogue") << true;
+    }
     void layoutFits()
     {
+        QFETCH(bool, shipped);
         Program p;
+        if (shipped)
+            p.dir.copyGameData(u"bron.cfg"_s);
         FormView* v = p.openCreation();
         QVERIFY(v);
         const QFont nameFont = get<QLineEdit>(v, u"Imie"_s)->font();
@@ -332,6 +370,7 @@ private slots:
                  QFontInfo(QApplication::font()).family());
 
         QCOMPARE(clippedLabels(v), QStringList());
+        QCOMPARE(crowdedHeads(v), QStringList());
         for (const QString& listName : {u"LBronww"_s, u"Lbronss"_s}) {
             auto* list = get<QListWidget>(v, listName);
             for (int row = 0; row < list->count(); ++row) {
@@ -401,6 +440,13 @@ private slots:
         QCOMPARE(plus.pointSizeF(), 9.75);
         QCOMPARE(QFontInfo(get<QLabel>(&v, u"Label4_1"_s)->font()).family(), u"Liberation Sans"_s);
         QCOMPARE(get<QLabel>(&v, u"Speccena_0"_s)->text(), u"7"_s);
+        QCOMPARE(clippedLabels(&v), QStringList());
+        QCOMPARE(crowdedHeads(&v), QStringList());
+        // The longest notes a shop weapon can have, shown in full.
+        v.model().ctl(u"BWopis"_s).text = WeaponPanel::longestNotes(true, PanelVariant::Shop);
+        v.model().ctl(u"BSopis"_s).text = WeaponPanel::longestNotes(false, PanelVariant::Shop);
+        v.render();
+        QVERIFY(get<QLabel>(&v, u"BSopis"_s)->text().contains(u"wszystkim"_s));
         QCOMPARE(clippedLabels(&v), QStringList());
     }
 };
