@@ -3,6 +3,7 @@
 #include "combat/widgets/fightview.h"
 #include "combat/widgets/prefightview.h"
 #include "heroes/widgets/creationview.h"
+#include "heroes/widgets/herosheetview.h"
 #include "heroes/widgets/shopview.h"
 #include "shell/widgets/mainview.h"
 #include "shell/widgets/pelmorianview.h"
@@ -20,6 +21,7 @@ void registerWindows(QtWindowManager& windows)
     windows.registerWindow(QStringLiteral("Prefight"), [](QtWindowManager& wm) { return new PrefightView(wm); });
     windows.registerWindow(QStringLiteral("CTsklep"), [](QtWindowManager& wm) { return new CTsklepView(wm); });
     windows.registerWindow(QStringLiteral("Fight"), [](QtWindowManager& wm) { return new FightView(wm); });
+    windows.registerWindow(QStringLiteral("FHero"), [](QtWindowManager& wm) { return new FHeroView(wm); });
 }
 
 } // namespace pel
