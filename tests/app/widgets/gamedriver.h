@@ -82,8 +82,12 @@ public:
             const FormView* v = windows.view(name);
             if (!v || !v->isVisible() || v->isUnloaded())
                 continue;
-            if (W* w = v->findChild<W*>(control))
-                hits << w;
+            // The title owns the other windows: only a window's own controls count.
+            const auto found = v->findChildren<W*>(control);
+            for (W* w : found) {
+                if (w->window() == v)
+                    hits << w;
+            }
         }
         if (hits.size() != 1)
             qWarning("%lld controls %s in the shown windows", qlonglong(hits.size()), qPrintable(control));
