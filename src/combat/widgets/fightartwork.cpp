@@ -1,10 +1,11 @@
 #include "combat/widgets/fightartwork.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
@@ -489,15 +490,29 @@ QPixmap paintMonsterPlaceholder()
 }
 
 // Every fight opens a fresh window; the pictures are painted once and then
-// shared, so opening the window stays quick.
+// shared, so opening the window stays quick. They are kept here rather than
+// in the toolkit's pixmap cache, which is emptied whenever a window goes and
+// would have them painted again (some 60 ms) at the next fight.
+QHash<QString, QPixmap>* pictures = nullptr;
+
+// The pictures go with the application, while the toolkit they belong to is
+// still there.
+void dropPictures()
+{
+    delete pictures;
+    pictures = nullptr;
+}
+
 QPixmap cached(const QString& key, QPixmap (*paint)())
 {
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = paint();
-        QPixmapCache::insert(key, pixmap);
+    if (!pictures) {
+        pictures = new QHash<QString, QPixmap>;
+        qAddPostRoutine(dropPictures);
     }
-    return pixmap;
+    auto it = pictures->find(key);
+    if (it == pictures->end())
+        it = pictures->insert(key, paint());
+    return *it;
 }
 
 } // namespace
