@@ -290,7 +290,9 @@ QByteArray TextFileWriter::bytes(const QString& fileName) const
         const QStringList lines = content_.split(QLatin1String("\r\n"));
         int line = 1;
         while (line < lines.size()) {
-            QStringEncoder probe(kCodePage);
+            // Stateless: half a surrogate pair at a line's end is an error
+            // of that line, not a character still to come.
+            QStringEncoder probe(kCodePage, QStringConverter::Flag::Stateless);
             const QByteArray encoded = probe(lines[line - 1]); // encodes on conversion
             if (probe.hasError())
                 break;

@@ -218,7 +218,8 @@ QString CTmheroModel::whyNotSavable(qint64 points) const
     if (name.startsWith(QLatin1Char('"')))
         return QStringLiteral("Nie zapisano bohatera: imię nie może zaczynać się od cudzysłowu.");
     // The encoder only converts when its result is taken, so keep the bytes.
-    QStringEncoder encoder("windows-1250");
+    // Stateless, so half a surrogate pair at the end counts as an error.
+    QStringEncoder encoder("windows-1250", QStringConverter::Flag::Stateless);
     const QByteArray encoded = encoder(name);
     if (encoder.hasError() || name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')))
         return QStringLiteral("Nie zapisano bohatera: imię zawiera znaki, których nie da się zapisać w pliku "

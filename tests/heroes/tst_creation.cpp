@@ -388,6 +388,8 @@ void TestCreation::refusedSave_data()
     QTest::newRow("leading quote") << u"12"_s << QStringList{u"Imie:\"Kosiarz\""_s} << u"cudzysłowu"_s << rename;
     QTest::newRow("Cyrillic") << u"12"_s << QStringList{u"Imie:Кощей"_s} << u"znaki"_s << rename;
     QTest::newRow("emoji") << u"12"_s << QStringList{u"Imie:Kosiarz 😀"_s} << u"znaki"_s << rename;
+    QTest::newRow("half an emoji") << u"12"_s << QStringList{u"Imie:Kosiarz "_s + QChar(0xD83D)} << u"znaki"_s
+                                   << rename;
     QTest::newRow("points past 16 bits") << u"32767"_s << QStringList{u"klasa_5"_s} << u"32771"_s
                                          << QStringList{u"klasa_0"_s};
     QTest::newRow("negative start") << u"-3"_s << QStringList{} << QString() << QStringList{u"klasa_5"_s};

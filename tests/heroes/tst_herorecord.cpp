@@ -277,6 +277,8 @@ void TestHeroRecord::saveRefusal_data()
     QTest::addColumn<int>("line");
 
     QTest::newRow("name not in code page 1250") << QStringLiteral("Жора") << QString() << 1;
+    QTest::newRow("name ending in half a surrogate pair") << QStringLiteral("Kosiarz") + QChar(0xD83D) << QString()
+                                                          << 1;
     QTest::newRow("name with a comma") << QStringLiteral("Kosiarz, Wielki") << QString() << 1;
     QTest::newRow("name with a leading blank") << QStringLiteral(" Kosiarz") << QString() << 1;
     QTest::newRow("name with a leading quote") << QStringLiteral("\"Kosiarz\"") << QString() << 1;
@@ -300,7 +302,7 @@ void TestHeroRecord::saveRefusal()
         QFAIL("no DataError");
     } catch (const DataError& e) {
         QVERIFY2(e.message().contains(QStringLiteral("hero1.boh")), qPrintable(e.message()));
-        QVERIFY2(e.message().contains(QStringLiteral("wiersz %1").arg(line)), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("wiersz %1:").arg(line)), qPrintable(e.message()));
     }
     QCOMPARE(wd.read(QStringLiteral("hero1.boh")), fixtureBytes());
 }
