@@ -28,6 +28,13 @@ void QtWindowManager::registerWindow(const QString& window, Factory factory)
     factories_.insert(window, std::move(factory));
 }
 
+QStringList QtWindowManager::registeredWindows() const
+{
+    QStringList names = factories_.keys();
+    names.sort();
+    return names;
+}
+
 FormView* QtWindowManager::view(const QString& window) const { return loaded_.value(window).data(); }
 
 bool QtWindowManager::isLoaded(const QString& window) const { return view(window) != nullptr; }
@@ -38,8 +45,10 @@ void QtWindowManager::load(const QString& window)
         return;
     const auto factory = factories_.constFind(window);
     // Windows of later parts of the game may not be built yet.
-    if (factory == factories_.cend())
+    if (factory == factories_.cend()) {
+        emit unregisteredWindowRequested(window);
         return;
+    }
     FormView* view = (*factory)(*this);
     view->setObjectName(window);
     // Every window but the title is owned by the title (its transient parent

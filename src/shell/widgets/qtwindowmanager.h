@@ -26,6 +26,8 @@ public:
 
     void registerWindow(const QString& window, Factory factory);
     bool isRegistered(const QString& window) const { return factories_.contains(window); }
+    // Every registered window name, sorted; tools walk them all this way.
+    QStringList registeredWindows() const;
 
     void load(const QString& window) override;
     void show(const QString& window) override;
@@ -38,6 +40,11 @@ public:
     FormView* view(const QString& window) const;
     // quit() was called; main() checks it in case that happened before exec().
     bool quitRequested() const { return quitRequested_; }
+
+signals:
+    // A window was asked for that this build does not have (yet); the load
+    // does nothing then. Lets tools tell an unfinished game from a stuck one.
+    void unregisteredWindowRequested(const QString& window);
 
 private:
     QHash<QString, Factory> factories_;

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace pel {
+
+class QtWindowManager;
+
+// Everything main() does before the event loop: the font substitutions, the
+// program's icon, every window, then the invisible start-up window whose load
+// puts the title and the roster up. The benchmarks start the game through
+// this very function, so they time what the players wait for.
+void startProgram(QtWindowManager& windows);
+
+} // namespace pel
