@@ -1,0 +1,422 @@
+#include "fuzztargets.h"
+
+#include "combat/monsters.h"
+#include "datafiles/dataerror.h"
+#include "datafiles/handover.h"
+#include "datafiles/textfile.h"
+#include "datafiles/workdir.h"
+#include "heroes/herorecord.h"
+#include "heroes/prefcfg.h"
+#include "heroes/weapons.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <functional>
+
+namespace pel::fuzz {
+namespace {
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(name);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("fuzz: cannot write %s in %s", qPrintable(name), qPrintable(QDir::currentPath()));
+}
+
+// A refusal is the reader's right, as long as it names the file; anything
+// else thrown is a fault.
+QString guarded(const QString& file, const std::function<QString()>& body)
+{
+    try {
+        return body();
+    } catch (const DataError& e) {
+        if (!e.message().contains(file))
+            return QStringLiteral("the message does not name %1: %2").arg(file, e.message());
+        return QString();
+    } catch (const std::exception& e) {
+        return QStringLiteral("unexpected exception: %1").arg(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// A name taken from a data file must lead into the working directory.
+QString outside(const QString& what, const QString& name)
+{
+    if (name.isEmpty())
+        return QString();
+    const QString path = WorkDir::resolve(name);
+    if (path.isEmpty())
+        return QStringLiteral("%1 \"%2\" was accepted but does not resolve").arg(what, name);
+    const QString root = QDir::currentPath() + QLatin1Char('/');
+    const QString clean = QDir::cleanPath(path);
+    if (!clean.startsWith(root) || clean.size() == root.size())
+        return QStringLiteral("%1 \"%2\" resolves to %3, outside the working directory").arg(what, name, clean);
+    return QString();
+}
+
+// Whether a text comes back from its line exactly as written: only such
+// texts make a write-and-read-again comparison fair.
+bool plain(const QString& text)
+{
+    try {
+        TextFileWriter w;
+        w.exactText(text);
+        w.bytes(QStringLiteral("probe"));
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+QString join(const QStringList& problems)
+{
+    QStringList found;
+    for (const QString& p : problems) {
+        if (!p.isEmpty())
+            found << p;
+    }
+    return found.join(QStringLiteral("; "));
+}
+
+// The codec itself: the first byte says how many values to read, the next
+// ones of which kind, the rest is the file. Both ways into the reader (file
+// name and bytes) must read the same, the line numbers only go forward, and
+// every text read that may be written exactly comes back as it was.
+QString textFile(const QByteArray& input)
+{
+    const int ops = input.isEmpty() ? 0 : quint8(input[0]) % 24;
+    const QByteArray script = input.mid(1, ops);
+    const QByteArray content = input.mid(1 + ops);
+    const QString name = QStringLiteral("dane.cfg");
+    writeFile(name, content);
+
+    QStringList problems;
+    QStringList texts;
+    auto transcript = [&](TextFileReader& r, bool collect) {
+        QStringList out;
+        int lastLine = 0;
+        try {
+            for (const char op : script) {
+                switch (quint8(op) % 5) {
+                case 0: {
+                    const QString t = r.readText();
+                    out << QStringLiteral("T:") + t;
+                    if (collect)
+                        texts << t;
+                    break;
+                }
+                case 1:
+                    out << QStringLiteral("N:%1").arg(r.readNumber());
+                    break;
+                case 2:
+                    out << QStringLiteral("R:%1").arg(r.readReal(), 0, 'g', 17);
+                    break;
+                case 3:
+                    out << QStringLiteral("F:%1").arg(r.readFlag());
+                    break;
+                default: {
+                    const DiceSpec d = r.readDice();
+                    out << QStringLiteral("D:%1 %2 %3 %4").arg(d.Low).arg(d.High).arg(d.Count).arg(d.Bonus);
+                }
+                }
+                if (r.lastLine() < lastLine || r.lastLine() < 1)
+                    problems << QStringLiteral("line number went from %1 to %2").arg(lastLine).arg(r.lastLine());
+                lastLine = r.lastLine();
+            }
+        } catch (const DataError& e) {
+            out << QStringLiteral("E:") + e.message();
+            if (!e.message().contains(name))
+                problems << QStringLiteral("the message does not name the file: ") + e.message();
+        }
+        return out;
+    };
+    try {
+        TextFileReader fromFile(name);
+        TextFileReader fromBytes(name, content);
+        const QStringList a = transcript(fromFile, true);
+        const QStringList b = transcript(fromBytes, false);
+        if (a != b)
+            problems << QStringLiteral("file and bytes read differently: [%1] vs [%2]")
+                            .arg(a.join(QLatin1Char('|')), b.join(QLatin1Char('|')));
+    } catch (const DataError& e) {
+        problems << QStringLiteral("opening failed: ") + e.message();
+    }
+    for (const QString& t : std::as_const(texts)) {
+        if (!plain(t))
+            continue;
+        TextFileWriter w;
+        w.exactText(t);
+        const QString back = TextFileReader(name, w.bytes(name)).readText();
+        if (back != t)
+            problems << QStringLiteral("text \"%1\" came back as \"%2\"").arg(t, back);
+    }
+    return join(problems);
+}
+
+// The writer's side of the codec: the input as UTF-16 code units, split into
+// texts at U+0001. A file the writer accepts reads back text for text; a
+// refusal names a line that cannot be written.
+QString textWriter(const QByteArray& input)
+{
+    const QString all(reinterpret_cast<const QChar*>(input.constData()), input.size() / 2);
+    const QStringList texts = all.split(QChar(1));
+    const QString name = QStringLiteral("zapis.cfg");
+    QList<int> bad; // 1-based lines that cannot come back as written
+    for (int i = 0; i < texts.size(); ++i) {
+        if (!plain(texts[i]))
+            bad << i + 1;
+    }
+    TextFileWriter w;
+    for (const QString& t : texts)
+        w.exactText(t);
+    QByteArray bytes;
+    try {
+        bytes = w.bytes(name);
+    } catch (const DataError& e) {
+        if (bad.isEmpty())
+            return QStringLiteral("refused a file of plain texts: ") + e.message();
+        static const QRegularExpression line(QStringLiteral("wiersz (\\d+):"));
+        const auto m = line.match(e.message());
+        if (!m.hasMatch() || !bad.contains(m.captured(1).toInt()))
+            return QStringLiteral("the message names no bad line (%1 is bad): %2").arg(bad.first()).arg(e.message());
+        return QString();
+    }
+    if (!bad.isEmpty())
+        return QStringLiteral("accepted line %1, which cannot come back as written").arg(bad.first());
+    if (bytes.count("\r\n") != texts.size())
+        return QStringLiteral("%1 texts made %2 lines").arg(texts.size()).arg(bytes.count("\r\n"));
+    TextFileReader r(name, bytes);
+    for (const QString& t : texts) {
+        const QString back = r.readText();
+        if (back != t)
+            return QStringLiteral("text \"%1\" came back as \"%2\"").arg(t, back);
+    }
+    return QString();
+}
+
+QString heroFile(const QByteArray& input)
+{
+    const QString name = QStringLiteral("hero1.boh");
+    writeFile(name, input);
+    return guarded(name, [&] {
+        const HeroRecord hero = Player_Load(name);
+        QByteArray bytes;
+        try {
+            bytes = heroFileBytes(hero, QStringLiteral("hero2.boh"));
+        } catch (const DataError&) {
+            return QString(); // a text the file cannot carry: refusing it is right
+        }
+        if (bytes.count("\r\n") != kHeroFileLines || !bytes.endsWith("\r\n"))
+            return QStringLiteral("a written hero file has %1 line ends").arg(bytes.count("\r\n"));
+        writeFile(QStringLiteral("hero2.boh"), bytes);
+        if (!(Player_Load(QStringLiteral("hero2.boh")) == hero))
+            return QStringLiteral("the hero changed on writing and reading again");
+        return QString();
+    });
+}
+
+QString weapons(const QByteArray& input, WeaponReader reader)
+{
+    const QString name = QLatin1String(WeaponCatalogue::FileName);
+    writeFile(name, input);
+    return guarded(name, [&] {
+        const WeaponCatalogue c = LoadWeapons(reader);
+        const int capacity = weaponCapacity(reader);
+        QStringList problems;
+        if (c.WeaponsWW.size() != capacity || c.WeaponsSS.size() != capacity)
+            problems << QStringLiteral("lists of %1 and %2 entries").arg(c.WeaponsWW.size()).arg(c.WeaponsSS.size());
+        if (c.readWW < 0 || c.readWW > capacity || c.readSS < 0 || c.readSS > capacity)
+            problems << QStringLiteral("%1 and %2 entries read").arg(c.readWW).arg(c.readSS);
+        for (int i = 0; i < c.readWW && i < c.WeaponsWW.size(); ++i)
+            problems << outside(QStringLiteral("sound"), c.WeaponsWW[i].SoundFile);
+        for (int i = 0; i < c.readSS && i < c.WeaponsSS.size(); ++i)
+            problems << outside(QStringLiteral("sound"), c.WeaponsSS[i].SoundFile);
+        return join(problems);
+    });
+}
+
+QString monsters(const QByteArray& input, int capacity)
+{
+    const QString name = QLatin1String(MonsterCatalogue::FileName);
+    writeFile(name, input);
+    return guarded(name, [&] {
+        const MonsterCatalogue c = LoadMonsters(name, capacity);
+        QStringList problems;
+        if (c.Monsters.size() != capacity)
+            problems << QStringLiteral("a table of %1 places").arg(c.Monsters.size());
+        if (c.MonsterCount > capacity)
+            problems << QStringLiteral("%1 monsters in %2 places").arg(c.MonsterCount).arg(capacity);
+        for (int i = 0; i < c.MonsterCount && i < c.Monsters.size(); ++i) {
+            const MonsterRecord& m = c.Monsters[i];
+            if (m.GroupSize < 1 || m.GroupSize > 26)
+                problems << QStringLiteral("group of %1").arg(m.GroupSize);
+            problems << outside(QStringLiteral("picture"), m.Picture);
+        }
+        return join(problems);
+    });
+}
+
+QString fightCfg(const QByteArray& input)
+{
+    const QString name = QLatin1String(FightCfg::FileName);
+    writeFile(name, input);
+    return guarded(name, [&] {
+        const FightCfg cfg = LoadFightCfg();
+        QStringList problems;
+        if (cfg.MonsterIndex < 0 || cfg.MonsterIndex > 44)
+            problems << QStringLiteral("monster number %1").arg(cfg.MonsterIndex);
+        if (cfg.Monster.GroupSize < 1 || cfg.Monster.GroupSize > 26)
+            problems << QStringLiteral("group of %1").arg(cfg.Monster.GroupSize);
+        problems << outside(QStringLiteral("hero file"), cfg.HeroFile)
+                 << outside(QStringLiteral("picture"), cfg.Monster.Picture);
+        if (problems.join(QString()).isEmpty() && plain(cfg.HeroFile) && plain(cfg.Monster.Name)
+            && plain(cfg.Monster.Picture)) {
+            saveFightCfg(cfg);
+            if (!(LoadFightCfg() == cfg))
+                problems << QStringLiteral("fight.cfg changed on writing and reading again");
+        }
+        return join(problems);
+    });
+}
+
+QString graCfg(const QByteArray& input)
+{
+    const QString name = QLatin1String(GraCfg::FileName);
+    writeFile(name, input);
+    return guarded(name, [&] {
+        const GraCfg cfg = GraCfg::load();
+        QStringList problems;
+        if (cfg.PlayerCount > 4)
+            problems << QStringLiteral("%1 players").arg(cfg.PlayerCount);
+        if (cfg.HeroFiles.size() != qMax(0, int(cfg.PlayerCount)))
+            problems << QStringLiteral("%1 players, %2 hero files").arg(cfg.PlayerCount).arg(cfg.HeroFiles.size());
+        bool allPlain = true;
+        for (const QString& f : cfg.HeroFiles) {
+            problems << outside(QStringLiteral("hero file"), f);
+            allPlain = allPlain && plain(f);
+        }
+        if (problems.join(QString()).isEmpty() && allPlain) {
+            cfg.save();
+            const GraCfg back = GraCfg::load();
+            if (back.PlayerCount != cfg.PlayerCount)
+                problems << QStringLiteral("player count %1 came back as %2").arg(cfg.PlayerCount).arg(back.PlayerCount);
+            if (back.HeroFiles != cfg.HeroFiles)
+                problems << QStringLiteral("the hero files changed on writing and reading again");
+        }
+        return join(problems);
+    });
+}
+
+QString makehroCfg(const QByteArray& input)
+{
+    const QString name = QLatin1String(MakehroCfg::FileName);
+    writeFile(name, input);
+    return guarded(name, [&] {
+        const MakehroCfg cfg = MakehroCfg::load();
+        QString problem = outside(QStringLiteral("hero file"), cfg.HeroFile);
+        if (problem.isEmpty() && plain(cfg.HeroFile)) {
+            cfg.save();
+            const MakehroCfg back = MakehroCfg::load();
+            if (back.HeroFile != cfg.HeroFile || back.StartPoints != cfg.StartPoints)
+                problem = QStringLiteral("makehro.cfg changed on writing and reading again");
+        }
+        return problem;
+    });
+}
+
+QString sklepCfg(const QByteArray& input)
+{
+    const QString name = QLatin1String(SklepCfg::FileName);
+    writeFile(name, input);
+    return guarded(name, [&] {
+        const SklepCfg cfg = SklepCfg::load();
+        QString problem = outside(QStringLiteral("hero file"), cfg.HeroFile);
+        if (problem.isEmpty() && plain(cfg.HeroFile)) {
+            cfg.save();
+            const SklepCfg back = SklepCfg::load();
+            if (back.HeroFile != cfg.HeroFile || back.ShopMode != cfg.ShopMode)
+                problem = QStringLiteral("sklep.cfg changed on writing and reading again");
+        }
+        return problem;
+    });
+}
+
+QString prefCfg(const QByteArray& input)
+{
+    const QString name = QLatin1String(PrefCfg::FileName);
+    writeFile(name, input);
+    return guarded(name, [&] {
+        const PrefCfg cfg = PrefCfg::load();
+        QString problem = join({outside(QStringLiteral("hero file"), cfg.HeroFile),
+                                outside(QStringLiteral("monster file"), cfg.MonsterFile)});
+        if (problem.isEmpty() && plain(cfg.HeroFile) && plain(cfg.MonsterFile)) {
+            cfg.save();
+            if (!(PrefCfg::load() == cfg))
+                problem = QStringLiteral("pref.cfg changed on writing and reading again");
+        }
+        return problem;
+    });
+}
+
+// File names as the data files carry them, taken both as UTF-16 code units
+// (any text at all) and as code page 1250 bytes (what a file can hold).
+QString resolution(const QByteArray& input)
+{
+    QStringList problems;
+    const QString asUtf16(reinterpret_cast<const QChar*>(input.constData()), input.size() / 2);
+    QStringDecoder cp1250("windows-1250");
+    const QString asCp1250 = cp1250(input);
+    for (const QString& name : {asUtf16, asCp1250}) {
+        const QString path = WorkDir::resolve(name);
+        if (!path.isEmpty())
+            problems << outside(QStringLiteral("name"), name);
+        try {
+            WorkDir::resolveOrThrow(name, QStringLiteral("gra.cfg"), 3);
+            if (path.isEmpty())
+                problems << QStringLiteral("resolveOrThrow accepted the refused \"%1\"").arg(name);
+        } catch (const DataError& e) {
+            if (!path.isEmpty())
+                problems << QStringLiteral("resolveOrThrow refused the accepted \"%1\"").arg(name);
+            if (!e.message().contains(QStringLiteral("gra.cfg")))
+                problems << QStringLiteral("the message does not name the file: ") + e.message();
+        }
+    }
+    return join(problems);
+}
+
+} // namespace
+
+const std::vector<Target>& targets()
+{
+    static const std::vector<Target> all{
+        {"textfile", textFile},
+        {"textwriter", textWriter},
+        {"herofile", heroFile},
+        {"bron_creation", [](const QByteArray& in) { return weapons(in, WeaponReader::Creation); }},
+        {"bron_shop", [](const QByteArray& in) { return weapons(in, WeaponReader::Shop); }},
+        {"bron_sheet", [](const QByteArray& in) { return weapons(in, WeaponReader::Sheet); }},
+        {"bron_fight", [](const QByteArray& in) { return weapons(in, WeaponReader::Fight); }},
+        {"monsters_prefight", [](const QByteArray& in) { return monsters(in, MonsterCatalogue::PrefightCapacity); }},
+        {"monsters_sheet", [](const QByteArray& in) { return monsters(in, MonsterCatalogue::SheetCapacity); }},
+        {"fightcfg", fightCfg},
+        {"gracfg", graCfg},
+        {"makehrocfg", makehroCfg},
+        {"sklepcfg", sklepCfg},
+        {"prefcfg", prefCfg},
+        {"workdir", resolution},
+    };
+    return all;
+}
+
+const Target* findTarget(const QString& name)
+{
+    for (const Target& t : targets()) {
+        if (name == QLatin1String(t.name))
+            return &t;
+    }
+    return nullptr;
+}
+
+} // namespace pel::fuzz
