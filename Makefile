@@ -6,8 +6,16 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 # line per step, and the end of the log when a step fails.
 LOG   := $(BUILD)/build.log
 export INSTALL_LOG := $(BUILD)/install.log
+# Developer builds: sanitizers (soak, and a short soak in make test) and
+# libFuzzer (clang).
+ASAN  ?= build-asan
+FUZZ  ?= build-fuzz
+GAMES ?= 3000
+SEED  ?=
+SECONDS ?= 60
+CI_GAMES ?= 300
 
-.PHONY: all deps configure game build run test play clean
+.PHONY: all deps configure game build run test play clean asan soak fuzz bench
 
 all: build
 
@@ -41,8 +49,34 @@ run: play
 	@echo "Pelmorian is running in $(PLAY); close its black title window to quit."
 	@cd $(PLAY) && ../pelmorian
 
-test: build
+test: build asan
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@echo "Random play and the stored fuzz findings under the sanitizers..."
+	@cd $(ASAN) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -R '^(soak|tst_fuzzcorpus)$$'
+
+# Only what runs under the sanitizers: the soak and the stored fuzz inputs.
+asan: configure
+	@echo "Building the sanitizer copy in $(ASAN) (the first build takes a few minutes)..."
+	@$(call quietly,cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEL_SANITIZE=ON -DPEL_CI_GAMES=$(CI_GAMES))
+	@$(call quietly,cmake --build $(ASAN) -j $(JOBS) --target pel_soak tst_fuzzcorpus)
+
+# make soak GAMES=N [SEED=S]: N games of random play under the sanitizers.
+soak: asan
+	$(ASAN)/tools/soak/pel_soak --games $(GAMES) --jobs $(JOBS) $(if $(SEED),--seed $(SEED))
+
+# make fuzz SECONDS=N: every reader's target for N seconds under libFuzzer.
+fuzz: configure
+	@bash scripts/install-deps clang
+	@echo "Building the fuzz targets in $(FUZZ) with clang..."
+	@$(call quietly,env CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEL_FUZZ=ON)
+	@$(call quietly,cmake --build $(FUZZ) -j $(JOBS) --target pel_fuzz gamedata)
+	@bash scripts/fuzz $(FUZZ) $(SECONDS) $(JOBS)
+
+# make bench: the benchmark table (see the README).
+bench: configure
+	@echo "Building the benchmarks..."
+	@$(call quietly,cmake --build $(BUILD) -j $(JOBS) --target pel_bench)
+	@$(BUILD)/bench/pel_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ)

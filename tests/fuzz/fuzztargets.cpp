@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <functional>
@@ -177,9 +176,12 @@ QString textWriter(const QByteArray& input)
     } catch (const DataError& e) {
         if (bad.isEmpty())
             return QStringLiteral("refused a file of plain texts: ") + e.message();
-        static const QRegularExpression line(QStringLiteral("wiersz (\\d+):"));
-        const auto m = line.match(e.message());
-        if (!m.hasMatch() || !bad.contains(m.captured(1).toInt()))
+        // Read by hand: a regular expression gives up on a text holding half
+        // a surrogate pair, and the message quotes the bad text.
+        const QString& message = e.message();
+        const qsizetype at = message.indexOf(QLatin1String("wiersz ")) + 7;
+        const qsizetype colon = message.indexOf(QLatin1Char(':'), at);
+        if (at < 7 || colon < 0 || !bad.contains(message.mid(at, colon - at).toInt()))
             return QStringLiteral("the message names no bad line (%1 is bad): %2").arg(bad.first()).arg(e.message());
         return QString();
     }

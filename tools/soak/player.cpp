@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include "checks.h"
+#include "driver.h"
 
 #include "app/registerwindows.h"
 #include "dice/kosci.h"
@@ -42,6 +43,8 @@
 
 namespace pel::soak {
 namespace {
+
+using namespace drive;
 
 // What a crash report adds: the game's seed and the action under way. Kept
 // as plain bytes, since a signal handler may not allocate.
@@ -103,76 +106,6 @@ const QStringList& textPieces()
         QStringLiteral("\n"), QString(300, QLatin1Char('W')),
     };
     return pieces;
-}
-
-bool isActionable(QWidget* w, QWidget* window)
-{
-    const QString name = w->objectName();
-    if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
-        return false;
-    if (!w->isVisibleTo(window) || !w->isEnabled())
-        return false;
-    if (qobject_cast<ClickLabel*>(w) || qobject_cast<QAbstractButton*>(w))
-        return true;
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return !edit->isReadOnly();
-    if (auto* text = qobject_cast<QPlainTextEdit*>(w))
-        return !text->isReadOnly();
-    if (auto* list = qobject_cast<QListWidget*>(w))
-        return list->count() > 0;
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        return combo->count() > 0;
-    return false;
-}
-
-QList<QWidget*> actionableControls(FormView* view)
-{
-    QList<QWidget*> controls;
-    const auto children = view->findChildren<QWidget*>();
-    for (QWidget* child : children) {
-        if (isActionable(child, view))
-            controls << child;
-    }
-    return controls;
-}
-
-// Top-level windows in a fixed order: Qt keeps them in a hash, and the same
-// seed must pick the same window on every run.
-QList<FormView*> visibleWindows()
-{
-    QList<FormView*> views;
-    const auto tops = QApplication::topLevelWidgets();
-    for (QWidget* w : tops) {
-        if (auto* v = qobject_cast<FormView*>(w); v && v->isVisible())
-            views << v;
-    }
-    std::sort(views.begin(), views.end(),
-              [](const FormView* a, const FormView* b) { return a->objectName() < b->objectName(); });
-    return views;
-}
-
-QList<QMessageBox*> visibleAlerts()
-{
-    QList<QMessageBox*> boxes;
-    const auto tops = QApplication::topLevelWidgets();
-    for (QWidget* w : tops) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (box && box->isVisible() && box->objectName() == QLatin1String("alert"))
-            boxes << box;
-    }
-    std::sort(boxes.begin(), boxes.end(), [](QMessageBox* a, QMessageBox* b) {
-        return std::pair(a->parentWidget() ? a->parentWidget()->objectName() : QString(), a->text())
-            < std::pair(b->parentWidget() ? b->parentWidget()->objectName() : QString(), b->text());
-    });
-    return boxes;
-}
-
-// Deferred deletions only run when asked for outside an event loop; an
-// unloaded window must really go, so that a stale pointer to it shows.
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class Game {
