@@ -46,6 +46,7 @@ struct Totals {
     QMap<QString, qint64> outcomes;
     QMap<QString, qint64> alerts;
     QMap<QString, qint64> warnings;
+    QMap<QString, qint64> windows; // games in which each window showed
     double slowestMs = 0;
     QString slowestAction;
 
@@ -57,6 +58,8 @@ struct Totals {
         ++outcomes[r.outcome];
         for (const QString& a : r.alerts)
             ++alerts[a.simplified()];
+        for (const QString& w : r.windowsSeen)
+            ++windows[w];
         if (r.slowestMs > slowestMs) {
             slowestMs = r.slowestMs;
             slowestAction = r.slowestAction;
@@ -127,6 +130,8 @@ void printTotals(const Totals& t)
         print(QStringLiteral("@outcome %1 %2").arg(it.value()).arg(it.key()));
     for (auto it = t.alerts.cbegin(); it != t.alerts.cend(); ++it)
         print(QStringLiteral("@alert %1 %2").arg(it.value()).arg(it.key()));
+    for (auto it = t.windows.cbegin(); it != t.windows.cend(); ++it)
+        print(QStringLiteral("@window %1 %2").arg(it.value()).arg(it.key()));
     for (auto it = t.warnings.cbegin(); it != t.warnings.cend(); ++it)
         print(QStringLiteral("@warning %1 %2").arg(it.value()).arg(it.key()));
     print(QStringLiteral("@slowest %1 %2").arg(t.slowestMs, 0, 'f', 1).arg(t.slowestAction));
@@ -148,6 +153,8 @@ void readTotals(const QString& line, Totals& t)
         t.outcomes[tail] += first.toLongLong();
     else if (tag == QLatin1String("@alert"))
         t.alerts[tail] += first.toLongLong();
+    else if (tag == QLatin1String("@window"))
+        t.windows[tail] += first.toLongLong();
     else if (tag == QLatin1String("@warning"))
         t.warnings[tail] += first.toLongLong();
     else if (tag == QLatin1String("@slowest") && first.toDouble() > t.slowestMs) {
@@ -169,6 +176,10 @@ void printSummary(const Totals& t, const Options& o, double seconds)
     for (auto it = t.outcomes.cbegin(); it != t.outcomes.cend(); ++it)
         ends << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
     print(QStringLiteral("soak: games ended by: ") + ends.join(QStringLiteral(", ")));
+    QStringList reached;
+    for (auto it = t.windows.cbegin(); it != t.windows.cend(); ++it)
+        reached << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    print(QStringLiteral("soak: games that reached each window: ") + reached.join(QStringLiteral(", ")));
     if (!t.alerts.isEmpty()) {
         print(QStringLiteral("soak: messages the players saw (count, text):"));
         for (auto it = t.alerts.cbegin(); it != t.alerts.cend(); ++it)

@@ -139,6 +139,7 @@ private:
     QStringList recent_; // the last actions, for a finding's report
     QStringList unbuilt_;
     bool frameClosed_ = false;
+    bool titleClosed_ = false;
     bool over_ = false;
 };
 
@@ -294,6 +295,7 @@ QString Game::nextAction()
         const QString what = w->objectName() + QStringLiteral(" closed by its frame");
         setContext(seed_, report_.actions, what);
         frameClosed_ = true;
+        titleClosed_ = w->objectName() == QLatin1String("Pelmorian");
         w->close();
         return what;
     }
@@ -366,7 +368,7 @@ GameReport Game::run()
             QElapsedTimer clock;
             while (!over_ && stillPlayable()) {
                 if (windows.quitRequested()) {
-                    report_.outcome = QStringLiteral("quit");
+                    report_.outcome = titleClosed_ ? QStringLiteral("title closed") : QStringLiteral("game over");
                     break;
                 }
                 if (report_.actions >= options_.maxActions) {
@@ -379,6 +381,10 @@ GameReport Game::run()
                 const QString action = nextAction();
                 note(action);
                 settle();
+                for (FormView* w : visibleWindows()) {
+                    if (!report_.windowsSeen.contains(w->objectName()))
+                        report_.windowsSeen << w->objectName();
+                }
                 const double ms = double(clock.nsecsElapsed()) / 1e6;
                 if (ms > report_.slowestMs) {
                     report_.slowestMs = ms;

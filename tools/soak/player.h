@@ -13,13 +13,15 @@ struct PlayerOptions {
 
 struct GameReport {
     int actions = 0;
-    // How the game ended: "quit" (the program ended), "cap" (out of actions),
+    // How the game ended: "game over" (the program ended itself), "title
+    // closed" (its frame's close button ended it), "cap" (out of actions),
     // "closed" (a frame's close button left only the title, as designed),
     // "unbuilt <window>" (the game asked for a window this build lacks),
     // "finding" (a broken rule ended it).
     QString outcome;
     QStringList findings;
     QStringList alerts; // every message shown to the players
+    QStringList windowsSeen;
     double slowestMs = 0;
     QString slowestAction;
 };
