@@ -7,7 +7,13 @@
 
 #include <QApplication>
 
+// The resource lives in a static library: naming its initialiser is what
+// links it into a program. The macro must stand outside any namespace.
+static void initRenderedResource() { Q_INIT_RESOURCE(rendered); }
+
 namespace pel {
+
+void loadRenderedPictures() { initRenderedResource(); }
 
 void startProgram(QtWindowManager& windows)
 {
@@ -16,6 +22,7 @@ void startProgram(QtWindowManager& windows)
     // the game, never the last of the others going away.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    loadRenderedPictures();
     QApplication::setWindowIcon(programIcon());
 
     registerWindows(windows);

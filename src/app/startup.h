@@ -10,4 +10,8 @@ class QtWindowManager;
 // this very function, so they time what the players wait for.
 void startProgram(QtWindowManager& windows);
 
+// Makes the pictures painted at build time available to the windows (part
+// of startProgram; tools that build the windows themselves call it).
+void loadRenderedPictures();
+
 } // namespace pel

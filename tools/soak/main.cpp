@@ -12,6 +12,9 @@
 
 #include "player.h"
 
+#include "app/startup.h"
+#include "shell/widgets/fonts.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -311,6 +314,8 @@ int main(int argc, char** argv)
     qInstallMessageHandler(collectMessage);
     QApplication app(argc, argv);
     pel::soak::installCrashNote();
+    pel::installFontSubstitutions();
+    pel::loadRenderedPictures();
     const int rc = runGames(o, o.seed, o.games, totals);
     if (o.worker)
         printTotals(totals);

@@ -1,7 +1,7 @@
 #include "combat/widgets/fightartwork.h"
 
-#include <QCoreApplication>
-#include <QHash>
+#include "shell/widgets/renderedpicture.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -489,40 +489,23 @@ QPixmap paintMonsterPlaceholder()
     return QPixmap::fromImage(image);
 }
 
-// Every fight opens a fresh window; the pictures are painted once and then
-// shared, so opening the window stays quick. They are kept here rather than
-// in the toolkit's pixmap cache, which is emptied whenever a window goes and
-// would have them painted again (some 60 ms) at the next fight.
-QHash<QString, QPixmap>* pictures = nullptr;
-
-// The pictures go with the application, while the toolkit they belong to is
-// still there.
-void dropPictures()
-{
-    delete pictures;
-    pictures = nullptr;
-}
-
-QPixmap cached(const QString& key, QPixmap (*paint)())
-{
-    if (!pictures) {
-        pictures = new QHash<QString, QPixmap>;
-        qAddPostRoutine(dropPictures);
-    }
-    auto it = pictures->find(key);
-    if (it == pictures->end())
-        it = pictures->insert(key, paint());
-    return *it;
-}
+// Every fight opens a fresh window; the pictures are painted once, when the
+// program is built, and then shared, so opening the window stays quick.
+const RenderedPicture kCorridor("fight-corridor", paintCorridor);
+const RenderedPicture kDamagePanel("fight-damage-panel", paintDamagePanel);
+const RenderedPicture kDealtPanel("fight-dealt-panel", paintDealtPanel);
+const RenderedPicture kOkFace("fight-ok", paintOkFace);
+const RenderedPicture kHeroFace("fight-bohater", paintHeroFace);
+const RenderedPicture kMonsterPlaceholder("fight-placeholder", paintMonsterPlaceholder);
 
 } // namespace
 
-QPixmap corridor() { return cached(QStringLiteral("pel-fight-corridor"), paintCorridor); }
+QPixmap corridor() { return kCorridor.pixmap(); }
 QRect corridorOpening() { return section(kOpening).toAlignedRect(); }
-QPixmap damagePanel() { return cached(QStringLiteral("pel-fight-damage-panel"), paintDamagePanel); }
-QPixmap dealtPanel() { return cached(QStringLiteral("pel-fight-dealt-panel"), paintDealtPanel); }
-QPixmap okFace() { return cached(QStringLiteral("pel-fight-ok"), paintOkFace); }
-QPixmap heroFace() { return cached(QStringLiteral("pel-fight-bohater"), paintHeroFace); }
-QPixmap monsterPlaceholder() { return cached(QStringLiteral("pel-fight-placeholder"), paintMonsterPlaceholder); }
+QPixmap damagePanel() { return kDamagePanel.pixmap(); }
+QPixmap dealtPanel() { return kDealtPanel.pixmap(); }
+QPixmap okFace() { return kOkFace.pixmap(); }
+QPixmap heroFace() { return kHeroFace.pixmap(); }
+QPixmap monsterPlaceholder() { return kMonsterPlaceholder.pixmap(); }
 
 } // namespace pel::fightart

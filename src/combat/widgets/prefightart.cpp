@@ -1,5 +1,7 @@
 #include "combat/widgets/prefightart.h"
 
+#include "shell/widgets/renderedpicture.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -126,7 +128,7 @@ void paintCrossedSwords(QPainter& p, QPointF centre)
 
 } // namespace
 
-QPixmap openBookPicture()
+static QPixmap paintOpenBook()
 {
     QImage image(726, 530, QImage::Format_RGB32);
     image.fill(kBackground);
@@ -177,7 +179,7 @@ QPixmap openBookPicture()
     return QPixmap::fromImage(image);
 }
 
-QPixmap monsterPlaceholder()
+static QPixmap paintMonsterPlaceholder()
 {
     QImage image(240, 240, QImage::Format_RGB32);
     QPainter p(&image);
@@ -241,5 +243,15 @@ QPixmap plaqueFace(QSize size, const QColor& base, const QString& caption)
     p.end();
     return QPixmap::fromImage(image);
 }
+
+namespace {
+
+const RenderedPicture kOpenBook("prefight-book", paintOpenBook);
+const RenderedPicture kMonsterPlaceholder("prefight-placeholder", paintMonsterPlaceholder);
+
+} // namespace
+
+QPixmap openBookPicture() { return kOpenBook.pixmap(); }
+QPixmap monsterPlaceholder() { return kMonsterPlaceholder.pixmap(); }
 
 } // namespace pel

@@ -4,13 +4,17 @@
 
 #include <QObject>
 
-class QSoundEffect;
+#include <memory>
 
 namespace pel {
 
-// Plays a WAV file of the working directory on one QSoundEffect. The effect
-// is made on the first request, so a window that stays silent never opens
-// the audio device.
+class SoundBackend;
+
+// Plays a WAV file of the working directory. The audio stack (Qt Multimedia,
+// in the module libpel_sound.so) is loaded at the first request that has a
+// file to play, so a run loads it only once a sound is due, and a window
+// that stays silent never opens the audio device. Without the module, or
+// without an audio device, nothing plays and nothing stops.
 class QtSoundPlayer final : public QObject, public SoundPlayer {
     Q_OBJECT
 public:
@@ -24,7 +28,7 @@ public:
     QString current() const { return current_; }
 
 private:
-    QSoundEffect* effect_ = nullptr;
+    std::unique_ptr<SoundBackend> backend_;
     QString current_;
 };
 

@@ -1,6 +1,7 @@
 #include "heroes/widgets/creatures.h"
 
 #include "heroes/widgets/creaturesketch.h"
+#include "shell/widgets/renderedpicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,7 +13,7 @@ namespace pel {
 
 using namespace ink;
 
-QPixmap lizardPicture(const QColor& ground)
+static QPixmap paintLizard(const QColor& ground)
 {
     QPixmap pix = canvas(145, 73, ground);
     QPainter p(&pix);
@@ -148,7 +149,7 @@ void drawBat(QPainter& p)
 
 } // namespace
 
-QPixmap batPicture()
+static QPixmap paintBat()
 {
     QPixmap pix = canvas(50, 50, kGreen);
     QPainter p(&pix);
@@ -157,7 +158,7 @@ QPixmap batPicture()
     return pix;
 }
 
-QPixmap bigBatPicture()
+static QPixmap paintBigBat()
 {
     QPixmap pix = canvas(105, 105, QColor(0xFF, 0x00, 0x00));
     QPainter p(&pix);
@@ -167,7 +168,7 @@ QPixmap bigBatPicture()
     return pix;
 }
 
-QPixmap serpentPicture()
+static QPixmap paintSerpent()
 {
     QPixmap pix = canvas(150, 75, kGreen);
     QPainter p(&pix);
@@ -215,5 +216,29 @@ QPixmap serpentPicture()
     p.drawPoint(QPointF(135, 22));
     return pix;
 }
+
+namespace {
+
+const QColor kShopRed(0xFF, 0x00, 0x00);
+const RenderedPicture kLizardOnGreen("lizard-green", [] { return paintLizard(kGreen); });
+const RenderedPicture kLizardOnRed("lizard-red", [] { return paintLizard(kShopRed); });
+const RenderedPicture kBat("bat", paintBat);
+const RenderedPicture kBigBat("bat-big", paintBigBat);
+const RenderedPicture kSerpent("serpent", paintSerpent);
+
+} // namespace
+
+QPixmap lizardPicture(const QColor& ground)
+{
+    if (ground == kGreen)
+        return kLizardOnGreen.pixmap();
+    if (ground == kShopRed)
+        return kLizardOnRed.pixmap();
+    return paintLizard(ground);
+}
+
+QPixmap batPicture() { return kBat.pixmap(); }
+QPixmap bigBatPicture() { return kBigBat.pixmap(); }
+QPixmap serpentPicture() { return kSerpent.pixmap(); }
 
 } // namespace pel

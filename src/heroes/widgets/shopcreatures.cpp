@@ -1,6 +1,7 @@
 #include "heroes/widgets/creatures.h"
 
 #include "heroes/widgets/creaturesketch.h"
+#include "shell/widgets/renderedpicture.h"
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
 
 } // namespace
 
-QPixmap goblinPicture()
+static QPixmap paintGoblin()
 {
     QPixmap pix = canvas(73, 145, kBoxRed);
     QPainter p(&pix);
@@ -107,7 +108,7 @@ QPixmap goblinPicture()
     return pix;
 }
 
-QPixmap owlPicture()
+static QPixmap paintOwl()
 {
     QPixmap pix = canvas(73, 145, kBoxRed);
     QPainter p(&pix);
@@ -178,7 +179,7 @@ QPixmap owlPicture()
     return pix;
 }
 
-QPixmap risingSerpentPicture()
+static QPixmap paintRisingSerpent()
 {
     QPixmap pix = canvas(73, 145, kBoxRed);
     QPainter p(&pix);
@@ -248,5 +249,17 @@ QPixmap risingSerpentPicture()
     eye(p, {40, 19}, 2.4);
     return pix;
 }
+
+namespace {
+
+const RenderedPicture kGoblin("goblin", paintGoblin);
+const RenderedPicture kOwl("owl", paintOwl);
+const RenderedPicture kRisingSerpent("serpent-rising", paintRisingSerpent);
+
+} // namespace
+
+QPixmap goblinPicture() { return kGoblin.pixmap(); }
+QPixmap owlPicture() { return kOwl.pixmap(); }
+QPixmap risingSerpentPicture() { return kRisingSerpent.pixmap(); }
 
 } // namespace pel

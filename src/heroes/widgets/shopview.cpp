@@ -4,6 +4,7 @@
 #include "heroes/widgets/creatures.h"
 #include "heroes/widgets/panelviews.h"
 #include "shell/widgets/controls.h"
+#include "shell/widgets/renderedpicture.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -75,7 +76,7 @@ QLabel* picture(QWidget* parent, int index, const QPixmap& pixmap, QPoint topLef
 // The face of the hero-sheet button: "Bohater" in brown on the window's
 // green, inside a brown border. A pale edge round the letters keeps the
 // dark brown readable on the green.
-QPixmap heroButtonFace()
+QPixmap paintHeroButtonFace()
 {
     QPixmap pix(103, 30);
     pix.fill(kWindowGreen);
@@ -99,6 +100,10 @@ QPixmap heroButtonFace()
     p.drawPath(letters);
     return pix;
 }
+
+const RenderedPicture kHeroButtonFace("shop-bohater", paintHeroButtonFace);
+
+QPixmap heroButtonFace() { return kHeroButtonFace.pixmap(); }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "shell/widgets/artwork.h"
 
+#include "shell/widgets/renderedpicture.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -154,9 +156,7 @@ void paintTentacles(QPainter& p, double scale)
         paintTentacle(p, t, scale);
 }
 
-} // namespace
-
-QPixmap tentacleOrnament(bool mirrored)
+QPixmap paintOrnament(bool mirrored)
 {
     QImage image(300, 300, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -170,26 +170,43 @@ QPixmap tentacleOrnament(bool mirrored)
     return QPixmap::fromImage(image);
 }
 
+QPixmap paintIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double k = size / 32.0;
+    QLinearGradient tile(0, 0, 0, size);
+    tile.setColorAt(0.0, QColor(60, 22, 40));
+    tile.setColorAt(1.0, QColor(16, 6, 12));
+    p.setPen(QPen(QColor(190, 160, 80), 1.0 * k));
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(0.5 * k, 0.5 * k, 31 * k, 31 * k), 6 * k, 6 * k);
+    const Tentacle t{QPointF(6, 31) * k, -1.25, 46 * k, 9 * k, +1, 0.45, 8 * k, 1.2 * k, 0.2};
+    paintTentacle(p, t, k * 0.4);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+const RenderedPicture kOrnament("tentacles", [] { return paintOrnament(false); });
+const RenderedPicture kMirroredOrnament("tentacles-mirrored", [] { return paintOrnament(true); });
+const RenderedPicture kIcons[] = {
+    {"icon16", [] { return paintIcon(16); }},
+    {"icon32", [] { return paintIcon(32); }},
+    {"icon48", [] { return paintIcon(48); }},
+    {"icon64", [] { return paintIcon(64); }},
+};
+
+} // namespace
+
+QPixmap tentacleOrnament(bool mirrored) { return mirrored ? kMirroredOrnament.pixmap() : kOrnament.pixmap(); }
+
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double k = size / 32.0;
-        QLinearGradient tile(0, 0, 0, size);
-        tile.setColorAt(0.0, QColor(60, 22, 40));
-        tile.setColorAt(1.0, QColor(16, 6, 12));
-        p.setPen(QPen(QColor(190, 160, 80), 1.0 * k));
-        p.setBrush(tile);
-        p.drawRoundedRect(QRectF(0.5 * k, 0.5 * k, 31 * k, 31 * k), 6 * k, 6 * k);
-        const Tentacle t{QPointF(6, 31) * k, -1.25, 46 * k, 9 * k, +1, 0.45, 8 * k, 1.2 * k, 0.2};
-        paintTentacle(p, t, k * 0.4);
-        p.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (const RenderedPicture& size : kIcons)
+        icon.addPixmap(size.pixmap());
     return icon;
 }
 

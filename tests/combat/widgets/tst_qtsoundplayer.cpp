@@ -41,12 +41,32 @@ QByteArray toneWav()
     return wav;
 }
 
+bool audioStackLoaded()
+{
+    QFile maps(u"/proc/self/maps"_s);
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+}
+
 } // namespace
 
 class TestQtSoundPlayer : public QObject {
     Q_OBJECT
 
 private slots:
+    // The audio stack costs start-up time: it must come in with the first
+    // sound, not with the program or a silent player.
+    void audioStackWaitsForTheFirstSound()
+    {
+        WorkingDir dir;
+        dir.write(u"czar.wav"_s, toneWav());
+        QtSoundPlayer player;
+        player.play(u"brak.wav"_s);
+        QVERIFY(!audioStackLoaded());
+        player.play(u"czar.wav"_s);
+        QVERIFY(audioStackLoaded());
+        QTest::qWait(50);
+    }
+
     // Whatever the machine has in the way of audio, play() hands back at once
     // and the events that follow run without trouble.
     void playReturnsAtOnce_data()

@@ -1,0 +1,57 @@
+// pel_artwork <folder>: paints every picture the windows declare as a
+// RenderedPicture into <folder>/<name> and lists them in
+// <folder>/rendered.qrc, which the build compiles into the program. It links
+// the whole window library, so that no declaration is left out.
+
+#include "shell/widgets/fonts.h"
+#include "shell/widgets/renderedpicture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pel_artwork <folder>\n");
+        return 2;
+    }
+    // The pictures with words in them must use the fonts a run will use.
+    pel::installFontSubstitutions();
+
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "pel_artwork: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    QString qrc = QStringLiteral("<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/rendered\">\n");
+    QSet<QString> names;
+    for (const pel::RenderedPicture* picture : pel::RenderedPicture::all()) {
+        const QString name = QLatin1String(picture->name());
+        if (names.contains(name)) {
+            std::fprintf(stderr, "pel_artwork: two pictures are named %s\n", picture->name());
+            return 1;
+        }
+        names.insert(name);
+        const QPixmap pixmap = picture->paint();
+        QFile file(out.filePath(name));
+        const QByteArray bytes = pel::RenderedPicture::stored(pixmap);
+        if (pixmap.isNull() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "pel_artwork: cannot render %s\n", picture->name());
+            return 1;
+        }
+        qrc += QStringLiteral("  <file>%1</file>\n").arg(name);
+    }
+    qrc += QStringLiteral("</qresource>\n</RCC>\n");
+    QFile file(out.filePath(QStringLiteral("rendered.qrc")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(qrc.toUtf8()) < 0)
+        return 1;
+    std::printf("pel_artwork: %d pictures\n", int(names.size()));
+    return 0;
+}
