@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <tuple>
 #include <cstdio>
 
 using namespace pel;
@@ -195,6 +196,27 @@ int main(int argc, char** argv)
         else if (l.startsWith(QLatin1String("rss ")))
             rss.append({l.section(QLatin1Char(' '), 1, 1).toInt(), l.section(QLatin1Char(' '), 2, 2).toDouble()});
     }
+    // Handlers met during the fights, in every state play reached.
+    QMap<QString, QList<std::tuple<QString, int, double, double>>> played;
+    for (const QString& l : mem) {
+        const QStringList f = l.split(QLatin1Char(' '));
+        if (f.size() == 5 && f[0] == QLatin1String("play"))
+            played[f[1].section(QLatin1Char('.'), 0, 0)].append(
+                {f[1].section(QLatin1Char('.'), 1), f[2].toInt(), f[3].toDouble(), f[4].toDouble()});
+    }
+    for (auto it = played.begin(); it != played.end(); ++it) {
+        auto& list = it.value();
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return std::get<2>(a) > std::get<2>(b); });
+        const auto& [name, count, med, worst] = list.first();
+        row(QStringLiteral("%1 handlers in play (%2): slowest %3").arg(it.key()).arg(list.size()).arg(name), ms(med),
+            QString(), QString(), QStringLiteral("< 16 ms"), med < kFrameMs);
+        for (const auto& [n, c, m, w] : list) {
+            if (all || m >= kFrameMs)
+                row(QStringLiteral("  %1.%2 (%3 times, worst %4)").arg(it.key(), n).arg(c).arg(ms(w)), ms(m), QString(),
+                    QString(), QStringLiteral("< 16 ms"), m < kFrameMs);
+        }
+    }
+
     const double basePeak = median(basePeaks);
     row(QStringLiteral("peak memory over the soak"), mb(peak), mb(basePeak), QString::number(peak / basePeak, 'f', 2),
         QStringLiteral("<= %1").arg(kMemoryRatio, 0, 'f', 2), peak <= kMemoryRatio * basePeak);

@@ -11,7 +11,9 @@
 //                                  cycles of play (a fight once the fight
 //                                  window exists, else every window loaded
 //                                  and unloaded): "rss <cycle> <kB>" now and
-//                                  then, "peak <kB>" and "cycles <n> <kind>"
+//                                  then, "peak <kB>", "cycles <n> <kind>" and
+//                                  "play <window>.<control> <count> <median ms>
+//                                  <max ms>" for each handler met in the fights
 // <dir> holds the shipped data set and the hand-over fixtures; each
 // measurement starts from a fresh copy of it.
 
@@ -32,6 +34,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -214,19 +217,29 @@ int windowsMode(const QString& dir, int runs)
     std::_Exit(0);
 }
 
+// Handler times met in play, by "window.control".
+using PlayTimes = QMap<QString, QList<double>>;
+
 // Plays until the window is gone or the clicks run out; true when it went.
-bool playOut(QtWindowManager& windows, const QString& window, std::mt19937& rng, int clicks)
+// Each handler is timed with the paint it causes.
+bool playOut(QtWindowManager& windows, const QString& window, std::mt19937& rng, int clicks, PlayTimes& times)
 {
     for (int i = 0; i < clicks && windows.isLoaded(window); ++i) {
-        QList<QWidget*> all;
-        for (FormView* v : drive::visibleWindows())
-            all << drive::actionableControls(v);
+        QList<std::pair<QString, QWidget*>> all;
+        for (FormView* v : drive::visibleWindows()) {
+            for (QWidget* c : drive::actionableControls(v))
+                all.append({v->objectName() + QLatin1Char('.') + c->objectName(), c});
+        }
         for (QMessageBox* box : drive::visibleAlerts())
             box->close();
         if (all.isEmpty())
             break;
-        use(all[std::uniform_int_distribution<int>(0, int(all.size()) - 1)(rng)]);
+        const auto& [name, control] = all[std::uniform_int_distribution<int>(0, int(all.size()) - 1)(rng)];
+        const qint64 t0 = bench::monotonicNs();
+        use(control);
         drive::settle();
+        drive::settle();
+        times[name] << double(bench::monotonicNs() - t0) / 1e6;
     }
     return !windows.isLoaded(window);
 }
@@ -242,12 +255,13 @@ int memoryMode(const QString& dir, int cycles)
     const bool fights = windows.isRegistered(QStringLiteral("Fight"));
     std::mt19937 rng(1);
     int finished = 0;
+    PlayTimes times;
     for (int c = 1; c <= cycles; ++c) {
         playground.reset();
         if (fights) {
             windows.show(QStringLiteral("Fight"));
             drive::settle();
-            finished += playOut(windows, QStringLiteral("Fight"), rng, 400) ? 1 : 0;
+            finished += playOut(windows, QStringLiteral("Fight"), rng, 400, times) ? 1 : 0;
         } else {
             for (const QString& window : windows.registeredWindows()) {
                 windows.show(window);
@@ -261,6 +275,11 @@ int memoryMode(const QString& dir, int cycles)
         }
     }
     std::printf("peak %lld\n", bench::statusKb("VmHWM"));
+    for (auto it = times.begin(); it != times.end(); ++it) {
+        QList<double>& t = it.value();
+        std::sort(t.begin(), t.end());
+        std::printf("play %s %lld %.3f %.3f\n", qPrintable(it.key()), qlonglong(t.size()), median(t), t.last());
+    }
     if (fights)
         std::printf("cycles %d fights, %d played to the end\n", cycles, finished);
     else
