@@ -140,7 +140,11 @@ QString textFile(const QByteArray& input)
             problems << QStringLiteral("file and bytes read differently: [%1] vs [%2]")
                             .arg(a.join(QLatin1Char('|')), b.join(QLatin1Char('|')));
     } catch (const DataError& e) {
-        problems << QStringLiteral("opening failed: ") + e.message();
+        // Only a file the game cannot open at all (too large, say) is refused
+        // before a value is read.
+        if (!e.message().contains(name))
+            problems << QStringLiteral("the message does not name the file: ") + e.message();
+        return join(problems);
     }
     for (const QString& t : std::as_const(texts)) {
         if (!plain(t))

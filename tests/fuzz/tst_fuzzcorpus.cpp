@@ -1,3 +1,4 @@
+#include "datafiles/workdir.h"
 #include "fuzztargets.h"
 #include "testsupport.h"
 
@@ -24,13 +25,14 @@ constexpr int kSlowdown = 1;
 constexpr int kSlowdown = 1;
 #endif
 
-constexpr qsizetype kBig = 1 << 20;
+// As large as a game file may be (a larger one is refused unread).
+constexpr qsizetype kBig = WorkDir::kMaxDataFileBytes - 16;
 
 QByteArray repeated(const QByteArray& unit, qsizetype size = kBig)
 {
     QByteArray out;
     out.reserve(size + unit.size());
-    while (out.size() < size)
+    while (out.size() + unit.size() <= size)
         out += unit;
     return out;
 }

@@ -69,7 +69,8 @@ QList<QWidget*> actionableControls(FormView* view)
     QList<QWidget*> controls;
     const auto children = view->findChildren<QWidget*>();
     for (QWidget* child : children) {
-        if (isActionable(child, view))
+        // The title owns the other windows: only a window's own controls count.
+        if (child->window() == view && isActionable(child, view))
             controls << child;
     }
     return controls;
