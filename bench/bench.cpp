@@ -6,6 +6,7 @@
 // The platform is offscreen unless PEL_BENCH_PLATFORM names another (for
 // example xcb under Xvfb).
 
+#include "driver.h"
 #include "probe.h"
 
 #include <QCoreApplication>
@@ -83,19 +84,14 @@ void row(const QString& what, const QString& measured, const QString& baseline, 
 QString ms(double v) { return QString::number(v, 'f', 1) + QStringLiteral(" ms"); }
 QString mb(double kb) { return QString::number(kb / 1024.0, 'f', 1) + QStringLiteral(" MB"); }
 
-// The folder the game measures in: the shipped data set, linked, and the
-// hand-over fixtures (a hero, gra.cfg, sklep.cfg, pref.cfg, fight.cfg).
+// The folder the game measures in: the shipped data set and the hand-over
+// fixtures (a hero, gra.cfg, sklep.cfg, pref.cfg, fight.cfg).
 bool prepare(const QString& into)
 {
-    const QDir data(QStringLiteral(PEL_GAMEDATA));
-    for (const QString& e : data.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!QFile::link(data.absoluteFilePath(e), QDir(into).filePath(e)))
-            return false;
-    }
+    if (!drive::stageDataSet(QStringLiteral(PEL_GAMEDATA), into))
+        return false;
     const QDir fixtures(QStringLiteral(PEL_BENCH_FIXTURES));
     for (const QString& f : fixtures.entryList(QDir::Files)) {
-        if (f.startsWith(QLatin1Char('.')))
-            continue;
         if (!QFile::copy(fixtures.filePath(f), QDir(into).filePath(f)))
             return false;
     }

@@ -48,8 +48,8 @@ using namespace pel;
 
 namespace {
 
-// A copy of the measuring folder's files, put back before every measurement,
-// so no handler sees what an earlier one wrote.
+// A copy of the measuring folder, put back before every measurement, so no
+// handler sees what an earlier one wrote.
 class Playground {
 public:
     explicit Playground(const QString& source) : source_(source)
@@ -64,22 +64,11 @@ public:
         const QDir here = QDir::current();
         const auto present = here.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString& name : present) {
-            if (!QFileInfo(here.filePath(name)).isSymLink() && !QFile::remove(here.filePath(name)))
+            if (!QFile::remove(here.filePath(name)))
                 QDir(here.filePath(name)).removeRecursively();
         }
-        const QDir from(source_);
-        const auto entries = from.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-        for (const QString& name : entries) {
-            const QFileInfo info(from.filePath(name));
-            // The small files are the state a window reads and writes; the
-            // data set (pictures, sounds) is only read and stays linked.
-            if (info.isFile() && info.size() < 64 * 1024 && !info.isSymLink()) {
-                QFile::remove(here.filePath(name));
-                QFile::copy(info.absoluteFilePath(), here.filePath(name));
-            } else if (!QFileInfo::exists(here.filePath(name))) {
-                QFile::link(info.absoluteFilePath(), here.filePath(name));
-            }
-        }
+        if (!drive::stageDataSet(source_, here.path()))
+            fail("cannot copy the measuring folder");
     }
 
     [[noreturn]] static void fail(const char* why)

@@ -11,7 +11,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace pel::drive {
 
@@ -80,6 +87,26 @@ void settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool stageDataSet(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = QDir(to).filePath(source.relativeFilePath(path));
+        if (it.fileInfo().isDir()) {
+            if (!QDir().mkpath(target))
+                return false;
+            continue;
+        }
+        QFile::remove(target);
+        if (::link(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0
+            && !QFile::copy(path, target))
+            return false;
+    }
+    return true;
 }
 
 } // namespace pel::drive

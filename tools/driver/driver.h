@@ -29,5 +29,12 @@ QList<QWidget*> actionableControls(FormView* window);
 // windows (deferred deletions run only when asked for outside an event loop).
 void settle();
 
+// Puts the data set of folder `from` (catalogues, pictures, sounds) into
+// folder `to` as hard links, or copies where links cannot be made. Not as
+// symbolic links: the game refuses a file that leads out of its folder. The
+// game replaces a file whole and never writes into one, so a link can never
+// carry a change back into the data set. Returns false on failure.
+bool stageDataSet(const QString& from, const QString& to);
+
 } // namespace drive
 } // namespace pel

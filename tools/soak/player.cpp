@@ -140,22 +140,13 @@ private:
     QStringList unbuilt_;
     bool frameClosed_ = false;
     bool titleClosed_ = false;
+    bool abandoned_ = false; // a window was given up by its frame, which may leave only the title
     bool over_ = false;
 };
 
 bool Game::prepareDirectory()
 {
-    if (!dir_.isValid())
-        return false;
-    // Links to the shared data set: a game writes only its own files, and a
-    // write would replace the link, never the data set behind it.
-    const QDir data(dataDir_);
-    const auto entries = data.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (!QFile::link(data.absoluteFilePath(entry), QDir(dir_.path()).filePath(entry)))
-            return false;
-    }
-    return QDir::setCurrent(dir_.path());
+    return dir_.isValid() && stageDataSet(dataDir_, dir_.path()) && QDir::setCurrent(dir_.path());
 }
 
 void Game::note(const QString& action)
@@ -296,6 +287,7 @@ QString Game::nextAction()
         setContext(seed_, report_.actions, what);
         frameClosed_ = true;
         titleClosed_ = w->objectName() == QLatin1String("Pelmorian");
+        abandoned_ = abandoned_ || !titleClosed_;
         w->close();
         return what;
     }
@@ -351,7 +343,10 @@ GameReport Game::run()
                 if (!actionableControls(w).isEmpty())
                     return true;
             }
-            if (frameClosed_) // only the title left: by design, only closing it remains
+            // A window given up by its frame's close button leaves only the
+            // title (and whatever it had opened): by design, only closing the
+            // title remains then.
+            if (abandoned_)
                 report_.outcome = QStringLiteral("closed");
             else if (!unbuilt_.isEmpty())
                 report_.outcome = QStringLiteral("unbuilt ") + unbuilt_.join(QLatin1Char(','));
