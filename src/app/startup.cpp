@@ -16,7 +16,7 @@ namespace pel {
 
 void loadRenderedPictures() { initRenderedResource(); }
 
-void startProgram(QtWindowManager& windows)
+void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Pelmorian"));
     // Windows come and go while the title stays; only closing the title ends
@@ -32,7 +32,11 @@ void startProgram(QtWindowManager& windows)
     // (RenderedPicture).
     QPixmapCache::setCacheLimit(0);
     QApplication::setWindowIcon(programIcon());
+}
 
+void startProgram(QtWindowManager& windows)
+{
+    prepareApplication();
     registerWindows(windows);
     windows.load(QStringLiteral("Starter"));
 }

@@ -10,8 +10,12 @@ class QtWindowManager;
 // this very function, so they time what the players wait for.
 void startProgram(QtWindowManager& windows);
 
+// The application-wide part of startProgram (names, fonts, pictures, caches,
+// icon), for tools that start the windows themselves, game after game.
+void prepareApplication();
+
 // Makes the pictures painted at build time available to the windows (part
-// of startProgram; tools that build the windows themselves call it).
+// of prepareApplication; tests that build windows themselves call it).
 void loadRenderedPictures();
 
 } // namespace pel

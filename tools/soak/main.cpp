@@ -13,7 +13,6 @@
 #include "player.h"
 
 #include "app/startup.h"
-#include "shell/widgets/fonts.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -314,8 +313,8 @@ int main(int argc, char** argv)
     qInstallMessageHandler(collectMessage);
     QApplication app(argc, argv);
     pel::soak::installCrashNote();
-    pel::installFontSubstitutions();
-    pel::loadRenderedPictures();
+    // As the program sets itself up; each game then starts its windows anew.
+    pel::prepareApplication();
     const int rc = runGames(o, o.seed, o.games, totals);
     if (o.worker)
         printTotals(totals);
