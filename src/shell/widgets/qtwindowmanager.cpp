@@ -15,6 +15,17 @@ const QString kStarter = QStringLiteral("Starter");
 
 } // namespace
 
+QtWindowManager::QtWindowManager()
+{
+    // Windows come and go thousands of times. Qt 6.4's pixmap cache keeps the
+    // key of every pixmap it ever held, and the style's keys carry the
+    // palette of the window they were painted for, which is new at every
+    // load: the program grew by some 10 MB over a thousand fights. With no
+    // cache the style paints its bevels afresh; the game's own pictures are
+    // kept elsewhere (RenderedPicture).
+    QPixmapCache::setCacheLimit(0);
+}
+
 QtWindowManager::~QtWindowManager()
 {
     // The models hold a reference to this manager, so no view may outlive it,
@@ -61,12 +72,6 @@ void QtWindowManager::load(const QString& window)
     created_.removeAll(nullptr);
     created_ << view;
     loaded_.insert(window, view);
-    // Styles cache what they paint by the colours of the window they paint
-    // it for, and every window gets colours of its own: an unloaded window's
-    // share of that cache (about 100 KiB for the creation window) would
-    // otherwise stay until the cache is full. (Qt 6.4 still keeps the names
-    // of the dropped pictures, a few KiB a window; later Qt versions do not.)
-    connect(view, &QObject::destroyed, this, [] { QPixmapCache::clear(); });
     // The frame's close button unloads a window without running any handler,
     // so a later show starts it afresh.
     connect(view, &FormView::closedByUser, this, [this, window, v = QPointer<FormView>(view)] {

@@ -21,7 +21,7 @@ class QtWindowManager final : public QObject, public WindowManager {
 public:
     using Factory = std::function<FormView*(QtWindowManager&)>;
 
-    QtWindowManager() = default;
+    QtWindowManager();
     ~QtWindowManager() override;
 
     void registerWindow(const QString& window, Factory factory);
