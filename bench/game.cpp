@@ -14,6 +14,9 @@
 //                                  then, "peak <kB>", "cycles <n> <kind>" and
 //                                  "play <window>.<control> <count> <median ms>
 //                                  <max ms>" for each handler met in the fights
+// With PEL_BENCH_TRACE=<file> the memory soak also prints "trace <what> <rss
+// kB> <peak kB>" after each action and keeps in <file> the memory map of the
+// moment the peak last rose, to see which mappings the peak is made of.
 // <dir> holds the shipped data set and the hand-over fixtures; each
 // measurement starts from a fresh copy of it.
 
@@ -206,6 +209,23 @@ int windowsMode(const QString& dir, int runs)
     std::_Exit(0);
 }
 
+// See PEL_BENCH_TRACE above.
+void trace(const QString& what)
+{
+    static const QString file = qEnvironmentVariable("PEL_BENCH_TRACE");
+    static qint64 top = 0;
+    if (file.isEmpty())
+        return;
+    const qint64 peak = bench::statusKb("VmHWM");
+    std::printf("trace %s %lld %lld\n", qPrintable(what), bench::statusKb("VmRSS"), peak);
+    if (peak > top) {
+        top = peak;
+        QFile in(QStringLiteral("/proc/self/smaps")), out(file);
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(in.readAll()); // proc files report no size, so no QFile::copy
+    }
+}
+
 // Handler times met in play, by "window.control".
 using PlayTimes = QMap<QString, QList<double>>;
 
@@ -229,6 +249,7 @@ bool playOut(QtWindowManager& windows, const QString& window, std::mt19937& rng,
         drive::settle();
         drive::settle();
         times[name] << double(bench::monotonicNs() - t0) / 1e6;
+        trace(name);
     }
     return !windows.isLoaded(window);
 }
@@ -250,6 +271,7 @@ int memoryMode(const QString& dir, int cycles)
         if (fights) {
             windows.show(QStringLiteral("Fight"));
             drive::settle();
+            trace(QStringLiteral("Fight.load"));
             finished += playOut(windows, QStringLiteral("Fight"), rng, 400, times) ? 1 : 0;
         } else {
             for (const QString& window : windows.registeredWindows()) {

@@ -7,6 +7,10 @@
 
 #include <QApplication>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 // The resource lives in a static library: naming its initialiser is what
 // links it into a program. The macro must stand outside any namespace.
 static void initRenderedResource() { Q_INIT_RESOURCE(rendered); }
@@ -17,6 +21,13 @@ void loadRenderedPictures() { initRenderedResource(); }
 
 void prepareApplication()
 {
+#if defined(__GLIBC__)
+    // Screen buffers and pictures of a megabyte or more come and go with the
+    // windows. With a fixed threshold the C library maps each of them apart
+    // and gives it back when its window goes; by default it soon starts taking
+    // them from the heap, which keeps the freed space for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     QApplication::setApplicationName(QStringLiteral("Pelmorian"));
     // Windows come and go while the title stays; only closing the title ends
     // the game, never the last of the others going away.

@@ -47,11 +47,16 @@ QPixmap fromStored(const QString& path)
     const int height = int(qFromLittleEndian<quint32>(data + 12));
     const auto format = QImage::Format(qFromLittleEndian<quint32>(data + 16));
     const qsizetype bytesPerLine = qFromLittleEndian<quint32>(data + 20);
-    QImage image(width, height, format);
-    if (image.isNull() || image.bytesPerLine() != bytesPerLine || resource.size() != kHeader + bytesPerLine * height)
+    if (width <= 0 || height <= 0 || bytesPerLine <= 0 || resource.size() != kHeader + bytesPerLine * height)
         return QPixmap();
-    std::memcpy(image.bits(), data + kHeader, size_t(bytesPerLine * height));
-    return QPixmap::fromImage(std::move(image));
+    // The pixels stay where the program's file maps them: the picture shares
+    // them read-only instead of copying them to the heap, which for the fight's
+    // corridor alone saves a megabyte and a half while the window is up.
+    // Painting into such a pixmap would copy it first, as for any shared one.
+    const QImage image(data + kHeader, width, height, bytesPerLine, format);
+    if (image.isNull() || image.bytesPerLine() != bytesPerLine)
+        return QPixmap();
+    return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
 }
 
 } // namespace

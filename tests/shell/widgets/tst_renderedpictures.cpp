@@ -42,6 +42,13 @@ private slots:
         const QImage painted = picture.paint().toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(stored.size(), painted.size());
         QVERIFY(stored == painted);
+
+        // Shared with the program's file, not copied: the big pictures would
+        // otherwise cost their size again in the heap while a window shows them.
+        const QResource resource(picture.resourcePath());
+        const auto* begin = resource.data();
+        const auto* pixels = reinterpret_cast<const uchar*>(picture.pixmap().toImage().constBits());
+        QVERIFY(pixels > begin && pixels < begin + resource.size());
     }
 };
 
