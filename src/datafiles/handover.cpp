@@ -6,13 +6,21 @@
 
 namespace pel {
 
-void MakehroCfg::save() const
+namespace {
+
+TextFileWriter makehroLines(const MakehroCfg& cfg)
 {
     TextFileWriter w;
-    w.text(HeroFile);
-    w.numberText(StartPointsText);
-    w.commit(QLatin1String(FileName));
+    w.text(cfg.HeroFile);
+    w.numberText(cfg.StartPointsText);
+    return w;
 }
+
+} // namespace
+
+QByteArray MakehroCfg::bytes() const { return makehroLines(*this).bytes(QLatin1String(FileName)); }
+
+void MakehroCfg::save() const { makehroLines(*this).commit(QLatin1String(FileName)); }
 
 MakehroCfg MakehroCfg::load()
 {

@@ -14,6 +14,7 @@ struct MakehroCfg {
     qint16 StartPoints = 0;  // as read by the creation window
 
     static constexpr auto FileName = "makehro.cfg";
+    QByteArray bytes() const; // the file as save() writes it; throws DataError
     void save() const;
     static MakehroCfg load();
 };

@@ -53,14 +53,11 @@ void MainModel::GraczM_Click(int Index)
     gracz_Click(Index);
 }
 
-bool MainModel::startPointsFit()
+bool MainModel::startPointsFit(const MakehroCfg& cfg)
 {
-    const QString typed = at(QStringLiteral("ile_punktow")).text;
-    QByteArray line;
+    QByteArray file;
     try {
-        TextFileWriter w;
-        w.numberText(typed);
-        line = w.bytes(QLatin1String(MakehroCfg::FileName));
+        file = cfg.bytes();
     } catch (const DataError& e) {
         setAlert(e.message());
         return false;
@@ -68,7 +65,9 @@ bool MainModel::startPointsFit()
     try {
         // Read exactly as the creation window will: "abc" and an empty box
         // are 0 points, only a number past 16 bits cannot be carried.
-        TextFileReader(QLatin1String(MakehroCfg::FileName), line).readNumber();
+        TextFileReader reader(QLatin1String(MakehroCfg::FileName), file);
+        reader.readText();
+        reader.readNumber();
     } catch (const DataError&) {
         setAlert(QStringLiteral("Liczba punktów startowych musi leżeć między -32768 a 32767."));
         return false;
@@ -83,12 +82,11 @@ void MainModel::gracz_Click(int Index)
     // Slots open in order: the next one only after its predecessor is in play.
     if (Index > 0 && !isMarked(Index - 1))
         return;
-    if (!startPointsFit())
-        return;
-
     MakehroCfg cfg;
     cfg.HeroFile = at(QStringLiteral("gracz"), Index).text;
     cfg.StartPointsText = at(QStringLiteral("ile_punktow")).text;
+    if (!startPointsFit(cfg))
+        return;
     try {
         cfg.save();
     } catch (const DataError& e) {

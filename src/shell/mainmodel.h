@@ -5,6 +5,8 @@
 
 namespace pel {
 
+struct MakehroCfg;
+
 // The roster: four player slots with fixed hero files, the starting points of
 // the next hero and the start of the game. Its whole state is in its controls.
 class MainModel final : public FormModel {
@@ -25,7 +27,7 @@ public:
 private:
     // The points as the creation window will read them back from makehro.cfg;
     // false (with the alert set) when that reading cannot hold them.
-    bool startPointsFit();
+    bool startPointsFit(const MakehroCfg& cfg);
 
     WindowManager& windows_;
 };

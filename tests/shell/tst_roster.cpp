@@ -151,7 +151,7 @@ private slots:
         QTest::newRow("-32769") << "-32769" << range;
         QTest::newRow("huge") << "99999999999" << range;
         QTest::newRow("exponent") << "1e5" << range;
-        QTest::newRow("not in code page") << "12ж" << "makehro.cfg";
+        QTest::newRow("not in code page") << "12ж" << "makehro.cfg, wiersz 2:";
     }
     void badPoints()
     {
