@@ -2,11 +2,12 @@
 //   pel_bench_game startup <dir>   the program's own start-up in <dir>;
 //                                  prints "startup <ms>" once the title and
 //                                  the roster are painted
-//   pel_bench_game windows <dir> <runs>
+//   pel_bench_game windows <dir> <runs> [<window>]
 //                                  each registered window's load and first
 //                                  paint, then each of its handlers with the
 //                                  paint it causes: "window <name> <ms>" and
-//                                  "handler <window>.<control> <ms>" (medians)
+//                                  "handler <window>.<control> <ms>" (medians);
+//                                  <window> measures that window alone
 //   pel_bench_game memory <dir> <cycles>
 //                                  cycles of play (a fight once the fight
 //                                  window exists, else every window loaded
@@ -155,7 +156,7 @@ QWidget* control(QtWindowManager& windows, const QString& window, const QString&
     return w && drive::isActionable(w, view) ? w : nullptr;
 }
 
-int windowsMode(const QString& dir, int runs)
+int windowsMode(const QString& dir, int runs, const QString& only)
 {
     Playground playground(dir);
     QtWindowManager windows;
@@ -164,6 +165,8 @@ int windowsMode(const QString& dir, int runs)
     PaintCounter counter;
 
     for (const QString& window : windows.registeredWindows()) {
+        if (!only.isEmpty() && window != only)
+            continue;
         QList<double> loads;
         for (int r = 0; r < runs; ++r) {
             playground.reset();
@@ -311,7 +314,7 @@ int main(int argc, char** argv)
         Playground::fail("usage: pel_bench_game startup|windows|memory <dir> [runs|cycles]");
 
     if (mode == QLatin1String("windows"))
-        return windowsMode(dir, std::max(1, args.value(3).toInt()));
+        return windowsMode(dir, std::max(1, args.value(3).toInt()), args.value(4));
     if (mode == QLatin1String("memory"))
         return memoryMode(dir, std::max(1, args.value(3).toInt()));
 

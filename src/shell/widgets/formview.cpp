@@ -74,20 +74,29 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 // A tip of a few words stays one line; a longer one is broken between words
 // so it reads as a short paragraph rather than a strip across the screen.
+// Each word is measured once: measuring every growing line again cost more
+// than building the rest of the creation window.
 QString wrapToolTip(const QString& tip)
 {
     const QFontMetrics fm(QToolTip::font());
     if (fm.horizontalAdvance(tip) <= kToolTipWidth)
         return tip;
+    const int space = fm.horizontalAdvance(QLatin1Char(' '));
     QStringList lines;
     QString line;
+    int width = 0;
     for (const QString& word : tip.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && fm.horizontalAdvance(longer) > kToolTipWidth) {
+        const int w = fm.horizontalAdvance(word);
+        if (!line.isEmpty() && width + space + w > kToolTipWidth) {
             lines << line;
+            line.clear();
+        }
+        if (line.isEmpty()) {
             line = word;
+            width = w;
         } else {
-            line = longer;
+            line += QLatin1Char(' ') + word;
+            width += space + w;
         }
     }
     if (!line.isEmpty())
@@ -171,12 +180,22 @@ void FormView::wire(QWidget* widget, const QString& name)
     }
 }
 
+// A model's tip shows broken into lines (see renderControl).
 // A list box given the keyboard focus makes its first row current when none
 // is, as if it had been picked. It gets the focus with its signals held back
 // here, and the row it made current is dropped again: the list stays without
 // a pick until the player clicks a row or moves to one with the arrow keys.
 bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const QString tip = widget ? widget->property(kToolTip).toString() : QString();
+        if (!tip.isEmpty() && widget->toolTip() == tip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            QToolTip::showText(help->globalPos(), wrapToolTip(tip), widget, QRect(), widget->toolTipDuration());
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn && !refocusing_) {
         auto* list = qobject_cast<QListWidget*>(watched);
         if (list && !list->currentIndex().isValid()) {
@@ -288,9 +307,13 @@ void FormView::renderControl(QWidget* widget, const Control& c)
     }
 
     // An empty tip keeps whatever tip the layout gave the widget.
+    // It is broken into lines only when it shows (eventFilter): measuring
+    // every tip of a window as it loads cost more than building the window.
     if (!c.toolTip.isEmpty() && widget->property(kToolTip).toString() != c.toolTip) {
+        if (!widget->property(kToolTip).isValid())
+            widget->installEventFilter(this);
         widget->setProperty(kToolTip, c.toolTip);
-        widget->setToolTip(wrapToolTip(c.toolTip));
+        widget->setToolTip(c.toolTip);
     }
     if (c.colour)
         setTextColour(widget, toQColor(*c.colour, widget));

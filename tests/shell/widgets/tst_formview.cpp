@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
@@ -248,7 +249,12 @@ private slots:
     void longToolTipWraps()
     {
         Probe p;
-        const QString tip = p.get<QPushButton>(u"Odmowa"_s)->toolTip();
+        auto* button = p.get<QPushButton>(u"Odmowa"_s);
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(button, &help);
+        QVERIFY(QToolTip::isVisible());
+        const QString tip = QToolTip::text();
+        QToolTip::hideText();
         const QStringList lines = tip.split(u'\n');
         QVERIFY(lines.size() >= 3);
         const QFontMetrics fm(QToolTip::font());
