@@ -6,9 +6,12 @@
 #include "shell/widgets/fonts.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -332,7 +335,19 @@ void FormView::renderPicture(QLabel* label, const QString& file)
     // are followed, a regular file, and not absurdly large.
     QPixmap pixmap;
     try {
-        pixmap.loadFromData(WorkDir::readFile(file));
+        const QByteArray bytes = WorkDir::readFile(file);
+        // The name's ending picks the decoder first. Left to guess, Qt loads
+        // every image plugin it has (SVG, JPEG, GIF, ...) to ask each one,
+        // which costs the first fight half a megabyte and several ms; a
+        // picture whose ending lies is still recognised by its content.
+        QByteArray content = bytes;
+        QBuffer buffer(&content);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, QFileInfo(file).suffix().toLower().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        pixmap = QPixmap::fromImage(reader.read());
+        if (pixmap.isNull())
+            pixmap.loadFromData(bytes);
     } catch (const DataError&) {
     }
     label->setPixmap(pixmap);

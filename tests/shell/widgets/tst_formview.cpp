@@ -301,6 +301,56 @@ private slots:
         QCOMPARE(p.get<QLabel>(u"Cena"_s)->text(), u"10"_s);
     }
 
+    // The shipped pictures are BMP files, which Qt reads itself: showing one
+    // must not load every image plugin to ask which of them knows the file.
+    // A picture whose name lies about its kind still shows.
+    void pictureKindFromItsName()
+    {
+        // Written by hand: Qt's own writer would load the plugins first.
+        QByteArray pixels;
+        for (int row = 0; row < 2; ++row)
+            pixels += QByteArray("\x00\x00\xff\x00\x00\xff\x00\x00", 8); // two red pixels, padded to 4 bytes
+        QByteArray bmp(54, '\0');
+        const auto put = [&](int at, quint32 v, int size) {
+            for (int i = 0; i < size; ++i)
+                bmp[at + i] = char((v >> (8 * i)) & 0xff);
+        };
+        bmp[0] = 'B';
+        bmp[1] = 'M';
+        put(2, quint32(54 + pixels.size()), 4);
+        put(10, 54, 4);
+        put(14, 40, 4);
+        put(18, 2, 4);
+        put(22, 2, 4);
+        put(26, 1, 2);
+        put(28, 24, 2);
+        put(34, quint32(pixels.size()), 4);
+        bmp += pixels;
+
+        pel::test::WorkingDir dir;
+        dir.write(u"potwory/01.bmp"_s, bmp);
+        Probe probe;
+        const auto pluginsLoaded = [] {
+            QFile maps(u"/proc/self/maps"_s);
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+        };
+        QVERIFY(!pluginsLoaded());
+        probe.view()->model().ctl(u"Obraz"_s).picture = u"potwory\\01.bmp"_s;
+        probe.view()->render();
+        QCOMPARE(probe.get<QLabel>(u"Obraz"_s)->pixmap().size(), QSize(2, 2));
+        QCOMPARE(probe.get<QLabel>(u"Obraz"_s)->pixmap().toImage().pixel(1, 1), qRgb(255, 0, 0));
+        QVERIFY(!pluginsLoaded());
+
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && probe.get<QLabel>(u"Obraz"_s)->pixmap().save(&buffer, "PNG"));
+        dir.write(u"potwory/02.BMP"_s, png);
+        probe.view()->model().ctl(u"Obraz"_s).picture = u"potwory\\02.BMP"_s;
+        probe.view()->render();
+        QCOMPARE(probe.get<QLabel>(u"Obraz"_s)->pixmap().size(), QSize(2, 2));
+        QCOMPARE(probe.view()->model().alert(), QString());
+    }
+
     // A picture file passes the checks of every data file: inside the game
     // folder once links are followed, a regular file, at most 1 MB.
     void pictureFiles_data()
