@@ -1,6 +1,7 @@
 #include "fuzztargets.h"
 
 #include "combat/monsters.h"
+#include "combat/wavformat.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
 #include "datafiles/textfile.h"
@@ -13,7 +14,9 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 
 namespace pel::fuzz {
 namespace {
@@ -366,6 +369,54 @@ QString prefCfg(const QByteArray& input)
     });
 }
 
+// The header of a sound file; the input is the whole file. The header is
+// read from a copy of exactly its size, so the sanitizers see any read past
+// it: once with the file's own size, once as if the file ran on far beyond
+// what was read. Whatever is accepted must lie inside the file in whole
+// frames, and the file on disk must read the same.
+QString wavHeader(const QByteArray& input)
+{
+    const qsizetype n = qMin(input.size(), kWavHeaderWindow);
+    const std::unique_ptr<char[]> exact(new char[std::size_t(n)]);
+    if (n > 0)
+        std::memcpy(exact.get(), input.constData(), std::size_t(n));
+    const QByteArrayView head(exact.get(), n);
+
+    QStringList problems;
+    auto check = [&](const std::optional<WavFormat>& f, qint64 fileSize) {
+        if (!f)
+            return;
+        const QString what = QStringLiteral("in a file of %1 bytes, data at %2 of %3 bytes, %4 channels at %5 Hz: ")
+                                 .arg(fileSize)
+                                 .arg(f->dataOffset)
+                                 .arg(f->dataBytes)
+                                 .arg(f->channels)
+                                 .arg(f->rate);
+        if (f->channels < 1 || f->channels > kWavMaxChannels || f->rate < kWavMinRate || f->rate > kWavMaxRate)
+            problems << what + QStringLiteral("a format that cannot be played");
+        if (f->dataOffset < 20 || f->dataOffset > head.size() || head.sliced(f->dataOffset - 8, 4) != "data")
+            problems << what + QStringLiteral("no data chunk header before the frames");
+        if (f->dataBytes <= 0 || f->dataBytes % f->bytesPerFrame() != 0 || f->dataOffset + f->dataBytes > fileSize)
+            problems << what + QStringLiteral("not whole frames inside the file");
+    };
+    const std::optional<WavFormat> own = parseWavHeader(head, input.size());
+    check(own, input.size());
+    const qint64 longer = input.size() + (qint64(1) << 40);
+    const std::optional<WavFormat> ranOn = parseWavHeader(head, longer);
+    check(ranOn, longer);
+    if (own && (!ranOn || ranOn->dataOffset != own->dataOffset || ranOn->dataBytes < own->dataBytes))
+        problems << QStringLiteral("a longer file gives less sound");
+
+    const QString name = QStringLiteral("dzwiek.wav");
+    writeFile(name, input);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot open %1").arg(name);
+    if (readWavFormat(file) != own)
+        problems << QStringLiteral("the file reads differently from its bytes");
+    return join(problems);
+}
+
 // File names as the data files carry them, taken both as UTF-16 code units
 // (any text at all) and as code page 1250 bytes (what a file can hold).
 QString resolution(const QByteArray& input)
@@ -412,6 +463,7 @@ const std::vector<Target>& targets()
         {"sklepcfg", sklepCfg},
         {"prefcfg", prefCfg},
         {"workdir", resolution},
+        {"wavformat", wavHeader},
     };
     return all;
 }

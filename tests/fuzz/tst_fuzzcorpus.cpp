@@ -95,7 +95,7 @@ void TestFuzzCorpus::replay()
 
 // Shapes of a megabyte that would expose a reader going back over its input:
 // one endless number, one endless line of separators, an unclosed quote,
-// endless short lines, and noise.
+// endless short lines, noise, and a sound file of nothing but empty chunks.
 void TestFuzzCorpus::largeInputs_data()
 {
     QTest::addColumn<QString>("target");
@@ -111,6 +111,7 @@ void TestFuzzCorpus::largeInputs_data()
         {"open quote", "\"" + repeated("a")},
         {"short lines", repeated("1\r\n")},
         {"noise", noise},
+        {"empty chunks", "RIFF\xff\xff\xff\xffWAVE" + repeated(QByteArray("JUNK\0\0\0\0", 8))},
     };
     for (const fuzz::Target& t : fuzz::targets()) {
         for (const auto& [shape, input] : shapes)
