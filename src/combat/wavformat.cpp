@@ -65,18 +65,6 @@ std::optional<WavFormat> readFmt(QByteArrayView fmt)
 
 } // namespace
 
-int WavFormat::bytesPerSample() const
-{
-    switch (sample) {
-    case Sample::U8: return 1;
-    case Sample::S16: return 2;
-    case Sample::S24: return 3;
-    case Sample::S32:
-    case Sample::F32: return 4;
-    }
-    return 0;
-}
-
 std::optional<WavFormat> parseWavHeader(QByteArrayView head, qint64 fileSize)
 {
     head = head.first(qMin(head.size(), qMin(kWavHeaderWindow, qMax<qint64>(fileSize, 0))));

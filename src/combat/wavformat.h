@@ -10,7 +10,9 @@ class QIODevice;
 namespace pel {
 
 // Where the sound of a WAV file lies and how its frames are laid out: what
-// the audio module needs to stream the frames straight from the file.
+// the audio module needs to stream the frames straight from the file. The
+// module links none of the program's libraries, so this struct is whole in
+// its header.
 struct WavFormat {
     // Little-endian samples: unsigned 8-bit, signed 16-, 24- (three bytes
     // each) and 32-bit integers, and 32-bit floats.
@@ -22,7 +24,17 @@ struct WavFormat {
     qint64 dataOffset = 0; // from the start of the file
     qint64 dataBytes = 0;  // whole frames, all inside the file
 
-    int bytesPerSample() const;
+    int bytesPerSample() const
+    {
+        switch (sample) {
+        case Sample::U8: return 1;
+        case Sample::S16: return 2;
+        case Sample::S24: return 3;
+        case Sample::S32:
+        case Sample::F32: return 4;
+        }
+        return 0;
+    }
     int bytesPerFrame() const { return channels * bytesPerSample(); }
     bool operator==(const WavFormat&) const = default;
 };

@@ -1,13 +1,14 @@
 #include "combat/widgets/qtsoundplayer.h"
 
+#include "combat/wavformat.h"
 #include "combat/widgets/audio/soundbackend.h"
 #include "datafiles/workdir.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QUrl>
 
 namespace pel {
 namespace {
@@ -25,7 +26,7 @@ PelCreateSoundBackend soundModule()
             if (!QFileInfo::exists(place))
                 continue;
             QLibrary library(place);
-            if (auto f = reinterpret_cast<PelCreateSoundBackend>(library.resolve("pel_create_sound_backend")))
+            if (auto f = reinterpret_cast<PelCreateSoundBackend>(library.resolve("pel_create_alsa_backend")))
                 return f;
         }
         qWarning("Pelmorian: no sound module (libpel_sound.so), the game stays silent");
@@ -37,10 +38,17 @@ PelCreateSoundBackend soundModule()
 } // namespace
 
 QtSoundPlayer::QtSoundPlayer(QObject* parent)
-    : QObject(parent)
+    : QtSoundPlayer(QByteArrayLiteral("default"), parent)
 {
 }
 
+QtSoundPlayer::QtSoundPlayer(const QByteArray& device, QObject* parent)
+    : QObject(parent)
+    , device_(device)
+{
+}
+
+// The backend's destructor ends the sound and its worker thread.
 QtSoundPlayer::~QtSoundPlayer() = default;
 
 void QtSoundPlayer::play(const QString& path)
@@ -52,17 +60,23 @@ void QtSoundPlayer::play(const QString& path)
 
     // resolve() follows links and turns away whatever lies outside the game
     // folder (a linked-out sound folder too); a pipe or device would only
-    // hang the decoder.
+    // hang the reader.
     const QString file = WorkDir::resolve(path);
     if (!WorkDir::isRegularFile(file))
         return;
+    QFile wav(file);
+    if (!wav.open(QIODevice::ReadOnly))
+        return;
+    const std::optional<WavFormat> format = readWavFormat(wav);
+    if (!format)
+        return;
     if (!backend_) {
         if (PelCreateSoundBackend create = soundModule())
-            backend_.reset(create());
+            backend_.reset(create(device_.constData()));
     }
     current_ = file;
     if (backend_)
-        backend_->play(QUrl::fromLocalFile(file));
+        backend_->play(file, *format);
 }
 
 } // namespace pel

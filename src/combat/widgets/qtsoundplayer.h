@@ -2,6 +2,7 @@
 
 #include "combat/soundplayer.h"
 
+#include <QByteArray>
 #include <QObject>
 
 #include <memory>
@@ -10,24 +11,29 @@ namespace pel {
 
 class SoundBackend;
 
-// Plays a WAV file of the working directory. The audio stack (Qt Multimedia,
-// in the module libpel_sound.so) is loaded at the first request that has a
-// file to play, so a run loads it only once a sound is due, and a window
-// that stays silent never opens the audio device. Without the module, or
-// without an audio device, nothing plays and nothing stops.
+// Plays a WAV file of the working directory. The file's header is read here;
+// the frames are streamed to ALSA by the module libpel_sound.so, which is
+// loaded at the first request that has a playable file, so a run loads the
+// audio stack only once a sound is due, and a window that stays silent never
+// opens the audio device. Without the module, without an audio device, or
+// with a file that is no plain WAV, nothing plays and nothing stops.
 class QtSoundPlayer final : public QObject, public SoundPlayer {
     Q_OBJECT
 public:
     explicit QtSoundPlayer(QObject* parent = nullptr);
+    // Plays on the ALSA device of that name instead of "default" (tests use
+    // "null" and "file:...").
+    explicit QtSoundPlayer(const QByteArray& device, QObject* parent = nullptr);
     ~QtSoundPlayer() override;
 
     void play(const QString& path) override;
 
     // The file of the last request that could be played; empty after a
-    // request for a missing or refused file.
+    // request for a missing, refused or unplayable file.
     QString current() const { return current_; }
 
 private:
+    QByteArray device_;
     std::unique_ptr<SoundBackend> backend_;
     QString current_;
 };

@@ -41,10 +41,21 @@ QByteArray toneWav()
     return wav;
 }
 
+// A WAV file whose frames are IMA ADPCM: a header, but nothing to play.
+QByteArray adpcmWav()
+{
+    QByteArray wav = toneWav();
+    wav[20] = 0x11;
+    return wav;
+}
+
 bool audioStackLoaded()
 {
     QFile maps(u"/proc/self/maps"_s);
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray mapped = maps.readAll();
+    return mapped.contains("libpel_sound") || mapped.contains("libasound");
 }
 
 } // namespace
@@ -53,14 +64,20 @@ class TestQtSoundPlayer : public QObject {
     Q_OBJECT
 
 private slots:
-    // The audio stack costs start-up time: it must come in with the first
-    // sound, not with the program or a silent player.
+    // The audio stack costs start-up time and memory: it must come in with
+    // the first sound, not with the program, a silent player, or a file that
+    // cannot be played.
     void audioStackWaitsForTheFirstSound()
     {
         WorkingDir dir;
         dir.write(u"czar.wav"_s, toneWav());
+        dir.write(u"adpcm.wav"_s, adpcmWav());
+        dir.write(u"tekst.wav"_s, "RIFF to nie jest dźwięk");
+        QVERIFY(!audioStackLoaded());
         QtSoundPlayer player;
         player.play(u"brak.wav"_s);
+        player.play(u"adpcm.wav"_s);
+        player.play(u"tekst.wav"_s);
         QVERIFY(!audioStackLoaded());
         player.play(u"czar.wav"_s);
         QVERIFY(audioStackLoaded());
@@ -77,6 +94,8 @@ private slots:
         QTest::newRow("plain file") << u"czar.wav"_s << u"czar.wav"_s;
         QTest::newRow("backslash folder") << u"guit\\hard2.wav"_s << u"guit/hard2.wav"_s;
         QTest::newRow("missing file") << u"brak.wav"_s << QString();
+        QTest::newRow("ADPCM file") << u"adpcm.wav"_s << QString();
+        QTest::newRow("empty file") << u"pusty.wav"_s << QString();
         QTest::newRow("outside the folder") << u"..\\czar.wav"_s << QString();
         QTest::newRow("absolute path") << u"/etc/passwd"_s << QString();
         QTest::newRow("empty name") << QString() << QString();
@@ -88,6 +107,8 @@ private slots:
         WorkingDir dir;
         dir.write(u"czar.wav"_s, toneWav());
         dir.write(u"guit/hard2.wav"_s, toneWav());
+        dir.write(u"adpcm.wav"_s, adpcmWav());
+        dir.write(u"pusty.wav"_s, QByteArray());
 
         QtSoundPlayer player;
         QElapsedTimer clock;

@@ -1,23 +1,31 @@
 #pragma once
 
-class QUrl;
+#include "combat/wavformat.h"
+
+class QString;
 
 namespace pel {
 
 // The audio half of QtSoundPlayer. It lives in a module of its own
-// (libpel_sound.so, linked against Qt Multimedia) that the player loads at
-// the first sound: linked into the program, Qt Multimedia and the audio
-// system's libraries would load at every start, before any window shows.
+// (libpel_sound.so, linked against ALSA's libasound) that the player loads at
+// the first sound: linked into the program, libasound and its configuration
+// would load at every start, before any window shows, and also in every
+// window that never plays a sound.
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
-    // Plays a local WAV file, ending whatever this backend was playing.
-    virtual void play(const QUrl& file) = 0;
+    // Streams the frames `format` describes from the file at `path`, ending
+    // whatever this backend was playing. Returns at once; a file or device
+    // that fails on the way plays nothing, or stops where it failed.
+    virtual void play(const QString& path, const WavFormat& format) = 0;
     virtual void stop() = 0;
 };
 
 } // namespace pel
 
-// The module's one entry: a new backend, owned by the caller.
-extern "C" pel::SoundBackend* pel_create_sound_backend();
-using PelCreateSoundBackend = pel::SoundBackend* (*)();
+// The module's one entry: a new backend playing on the ALSA device named
+// `device` ("default" in the game), owned by the caller. The name differs
+// from the earlier Qt Multimedia module's entry, so a stale module of that
+// kind next to the program is passed over instead of being called wrongly.
+extern "C" pel::SoundBackend* pel_create_alsa_backend(const char* device);
+using PelCreateSoundBackend = pel::SoundBackend* (*)(const char* device);
