@@ -24,8 +24,8 @@ public:
 } // namespace pel
 
 // The module's one entry: a new backend playing on the ALSA device named
-// `device` ("default" in the game), owned by the caller. The name differs
-// from the earlier Qt Multimedia module's entry, so a stale module of that
-// kind next to the program is passed over instead of being called wrongly.
+// `device` ("default" in the game), owned by the caller. The entry's name
+// changes with its signature, so a module left next to the program by an
+// older build is passed over instead of being called wrongly.
 extern "C" pel::SoundBackend* pel_create_alsa_backend(const char* device);
 using PelCreateSoundBackend = pel::SoundBackend* (*)(const char* device);
