@@ -211,7 +211,9 @@ static QPixmap paintMonsterPlaceholder()
     return QPixmap::fromImage(image);
 }
 
-QPixmap plaqueFace(QSize size, const QColor& base, const QString& caption)
+namespace {
+
+QPixmap plaqueFace(QSize size, const QColor& base, const QString& caption = QString())
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -244,14 +246,18 @@ QPixmap plaqueFace(QSize size, const QColor& base, const QString& caption)
     return QPixmap::fromImage(image);
 }
 
-namespace {
-
 const RenderedPicture kOpenBook("prefight-book", paintOpenBook);
 const RenderedPicture kMonsterPlaceholder("prefight-placeholder", paintMonsterPlaceholder);
+const RenderedPicture kHeroPlaque("prefight-bohater", [] {
+    return plaqueFace(QSize(103, 30), QColor(0x5A, 0x2C, 0x12), QStringLiteral("Bohater"));
+});
+const RenderedPicture kEndPlaque("prefight-zakoncz", [] { return plaqueFace(QSize(120, 40), QColor(0x80, 0x40, 0x00)); });
 
 } // namespace
 
 QPixmap openBookPicture() { return kOpenBook.pixmap(); }
+QPixmap heroPlaque() { return kHeroPlaque.pixmap(); }
+QPixmap endPlaque() { return kEndPlaque.pixmap(); }
 QPixmap monsterPlaceholder() { return kMonsterPlaceholder.pixmap(); }
 
 } // namespace pel

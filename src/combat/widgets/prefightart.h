@@ -12,8 +12,9 @@ namespace pel {
 QPixmap openBookPicture();
 // 240 x 240: the monster's picture box before a monster is shown.
 QPixmap monsterPlaceholder();
-// A raised plaque of the given colour, for a button face; with `caption`
-// the plaque carries the word itself (the "Bohater" face).
-QPixmap plaqueFace(QSize size, const QColor& base, const QString& caption = QString());
+// Raised plaques for the button faces: 103 x 30 carrying the word "Bohater",
+// and 120 x 40 plain brown for "Zakończ", whose caption the button writes.
+QPixmap heroPlaque();
+QPixmap endPlaque();
 
 } // namespace pel

@@ -140,8 +140,7 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     setColours(title, kGreen, kBackground);
     fitTitle(title);
 
-    new FaceButton(this, QStringLiteral("Heroshow"), QRect(613, 66, 103, 30),
-                   plaqueFace(QSize(103, 30), QColor(0x5A, 0x2C, 0x12), QStringLiteral("Bohater")));
+    new FaceButton(this, QStringLiteral("Heroshow"), QRect(613, 66, 103, 30), heroPlaque());
 
     // The hero: statistics, spells and items down the left page.
     QGroupBox* stats = greyFrame(this, QStringLiteral("Statystyki"), QStringLiteral("Statystyki"),
@@ -205,8 +204,7 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setColours(log, QColor(0xFF, 0xFF, 0x00), kGrey);
 
-    auto* end = new FaceButton(this, QStringLiteral("Zakoncz"), QRect(303, 542, 120, 40),
-                               plaqueFace(QSize(120, 40), kBrown));
+    auto* end = new FaceButton(this, QStringLiteral("Zakoncz"), QRect(303, 542, 120, 40), endPlaque());
     end->setFont(sansFont(12, true));
     QPalette endText = end->palette();
     endText.setColor(QPalette::ButtonText, QColor(0xFF, 0xEE, 0xC8));
