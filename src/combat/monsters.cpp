@@ -16,7 +16,7 @@ MonsterRecord readMonster(TextFileReader& r)
     m.Name = r.readText();
     m.Picture = r.readText();
     if (!m.Picture.isEmpty())
-        WorkDir::resolveOrThrow(m.Picture, r.fileName(), r.lastLine());
+        WorkDir::checkFormOrThrow(m.Picture, r.fileName(), r.lastLine());
     m.Speed = r.readNumber();
     m.Damage = r.readDice();
     m.Endurance = r.readNumber();

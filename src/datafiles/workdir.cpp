@@ -191,7 +191,11 @@ bool writeAll(int fd, const QByteArray& bytes)
 
 } // namespace
 
-QString resolve(const QString& name)
+namespace {
+
+// The name with "/" between folders, or an empty string when its form alone
+// could lead outside the folder: absolute, a drive letter, "." or "..".
+QString relativeForm(const QString& name)
 {
     QString path = name;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -203,6 +207,24 @@ QString resolve(const QString& name)
         if (part.isEmpty() || part == QLatin1String("..") || part == QLatin1String("."))
             return QString();
     }
+    return path;
+}
+
+[[noreturn]] void throwOutside(const QString& name, const QString& sourceFile, int line)
+{
+    throw DataError(QStringLiteral("Plik %1, wiersz %2: nazwa pliku \"%3\" musi wskazywać plik w folderze gry.")
+                        .arg(sourceFile)
+                        .arg(line)
+                        .arg(name));
+}
+
+} // namespace
+
+QString resolve(const QString& name)
+{
+    const QString path = relativeForm(name);
+    if (path.isEmpty())
+        return QString();
     const QString base = workingDirectory();
     if (base.isEmpty())
         return QString();
@@ -216,11 +238,14 @@ QString resolveOrThrow(const QString& name, const QString& sourceFile, int line)
 {
     QString path = resolve(name);
     if (path.isEmpty())
-        throw DataError(QStringLiteral("Plik %1, wiersz %2: nazwa pliku \"%3\" musi wskazywać plik w folderze gry.")
-                            .arg(sourceFile)
-                            .arg(line)
-                            .arg(name));
+        throwOutside(name, sourceFile, line);
     return path;
+}
+
+void checkFormOrThrow(const QString& name, const QString& sourceFile, int line)
+{
+    if (relativeForm(name).isEmpty())
+        throwOutside(name, sourceFile, line);
 }
 
 bool isRegularFile(const QString& path)

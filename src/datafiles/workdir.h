@@ -26,6 +26,13 @@ QString resolve(const QString& name);
 // Like resolve(), but throws DataError naming the source file and line.
 QString resolveOrThrow(const QString& name, const QString& sourceFile, int line);
 
+// resolve()'s check of the name's form alone (no absolute name, drive letter,
+// "." or ".."), with resolveOrThrow()'s message. For the many file names of
+// a catalogue, of which a window opens one or two: following each one's links
+// at every load cost milliseconds, and the file is resolved again where it is
+// opened (readFile, the sound player), which is what keeps it in the folder.
+void checkFormOrThrow(const QString& name, const QString& sourceFile, int line);
+
 // True for an existing regular file (not a folder, pipe, device or socket).
 bool isRegularFile(const QString& path);
 

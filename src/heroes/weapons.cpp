@@ -37,7 +37,7 @@ WeaponRecord readEntry(TextFileReader& r, bool melee)
     w.Name = r.readText();
     w.SoundFile = r.readText();
     if (!w.SoundFile.isEmpty())
-        WorkDir::resolveOrThrow(w.SoundFile, r.fileName(), r.lastLine());
+        WorkDir::checkFormOrThrow(w.SoundFile, r.fileName(), r.lastLine());
     w.Damage.Low = r.readNumber();
     w.Damage.High = r.readNumber();
     w.Damage.Count = r.readNumber();
