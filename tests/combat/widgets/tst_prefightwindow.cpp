@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pel;
@@ -159,9 +162,26 @@ private slots:
     }
 
     // A picture the game cannot show is told about; the preparation goes on.
+    // The catalogue checks only the form of its names: a picture folder that
+    // is a link leading out of the game folder is refused where it is opened.
+    void missingPicture_data()
+    {
+        QTest::addColumn<bool>("linkedOut");
+        QTest::newRow("missing") << false;
+        QTest::newRow("folder linked outside") << true;
+    }
     void missingPicture()
     {
+        QFETCH(bool, linkedOut);
         Folder folder(false);
+        QTemporaryDir outside;
+        if (linkedOut) {
+            // The real picture, moved out and reached through the link.
+            folder.dir.copyGameData(u"potwory/07.bmp"_s);
+            QVERIFY(QDir().rename(u"potwory"_s, QDir(outside.path()).filePath(u"potwory"_s)));
+            QVERIFY(QFile::link(QDir(outside.path()).filePath(u"potwory"_s), u"potwory"_s));
+            QVERIFY(QFile::exists(u"potwory/07.bmp"_s));
+        }
         ScriptedRandom dice({0.0f});
         ScopedGenerator g(dice);
         QtWindowManager windows;
