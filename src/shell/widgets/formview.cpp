@@ -29,8 +29,6 @@ namespace {
 constexpr auto kPictureFile = "pelPictureFile";
 // The tip as the model gave it, before it was broken into lines.
 constexpr auto kToolTip = "pelToolTip";
-// Whether the layout set the control in bold: the weight follows the text.
-constexpr auto kDesignedBold = "pelDesignedBold";
 
 // The widest a tool tip may grow before its words go on a new line.
 constexpr int kToolTipWidth = 360;
@@ -110,14 +108,9 @@ QString wrapToolTip(const QString& tip)
 // A face drawn in bold may lack letters that its regular weight has (the free
 // Garamond's bold cut has no Polish letters): a text would then mix two faces.
 // Such a text falls back to the regular weight; any other text stays bold.
-void fitWeightToText(QWidget* widget, const QString& text)
+void fitWeightToText(QWidget* widget, const QString& text, bool designedBold)
 {
-    QVariant designed = widget->property(kDesignedBold);
-    if (!designed.isValid()) {
-        designed = widget->font().bold();
-        widget->setProperty(kDesignedBold, designed);
-    }
-    if (!designed.toBool())
+    if (!designedBold)
         return;
     QFont bold = widget->font();
     bold.setBold(true);
@@ -269,12 +262,12 @@ void FormView::renderControl(QWidget* widget, const Control& c)
         // A picture box keeps its picture; only labels with words follow the model.
         } else if (label->pixmap().isNull() && label->text() != c.text) {
             label->setText(c.text);
-            fitWeightToText(label, c.text);
+            fitWeightToText(label, c.text, designedBold(label));
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (button->text() != c.text) {
             button->setText(c.text);
-            fitWeightToText(button, c.text);
+            fitWeightToText(button, c.text, designedBold(button));
         }
         if (button->isCheckable() && button->isChecked() != c.checked) {
             // An exclusive option button refuses to be unchecked by itself.
@@ -324,6 +317,16 @@ void FormView::renderControl(QWidget* widget, const Control& c)
         widget->setEnabled(c.enabled);
     if (widget->isHidden() == c.visible)
         widget->setVisible(c.visible);
+}
+
+bool FormView::designedBold(const QWidget* widget)
+{
+    // Looked up in a table of the view's own: a dynamic property on each
+    // control cost a change event per control at every load.
+    auto it = designedBold_.constFind(widget);
+    if (it == designedBold_.cend())
+        it = designedBold_.insert(widget, widget->font().bold());
+    return *it;
 }
 
 void FormView::renderPicture(QLabel* label, const QString& file)

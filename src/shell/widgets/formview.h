@@ -66,11 +66,15 @@ private:
     void wire(QWidget* widget, const QString& name);
     void renderControl(QWidget* widget, const Control& control);
     void renderPicture(QLabel* label, const QString& file);
+    // Whether the layout set the control in bold, before any text came; the
+    // weight then follows the text (see fitWeightToText).
+    bool designedBold(const QWidget* widget);
     void syncChecks();
     void showAlert();
 
     std::unique_ptr<FormModel> model_;
     QHash<QString, QWidget*> widgets_;
+    QHash<const QWidget*, bool> designedBold_;
     QPointer<QMessageBox> alert_;
     bool refocusing_ = false;
     bool rendering_ = false;
