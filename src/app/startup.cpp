@@ -32,7 +32,7 @@ void prepareApplication()
     // Windows come and go while the title stays; only closing the title ends
     // the game, never the last of the others going away.
     QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutions();
+    installLook();
     loadRenderedPictures();
     QApplication::setWindowIcon(programIcon());
 }

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         return 2;
     }
     // The pictures with words in them must use the fonts a run will use.
-    pel::installFontSubstitutions();
+    pel::installLook();
 
     const QDir out(QString::fromLocal8Bit(argv[1]));
     if (!out.mkpath(QStringLiteral("."))) {

@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     copyFolder(data, scratch.path());
     QDir::setCurrent(scratch.path());
 
-    pel::installFontSubstitutions();
+    pel::installLook();
     QApplication::setWindowIcon(pel::programIcon());
     pel::QtWindowManager windows;
     pel::registerWindows(windows);

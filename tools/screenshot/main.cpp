@@ -68,7 +68,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    pel::installFontSubstitutions();
+    pel::installLook();
     QApplication::setWindowIcon(pel::programIcon());
     // "icon" is not a window: it draws the program's icon at 32 x 32.
     if (window == QLatin1String("icon")) {

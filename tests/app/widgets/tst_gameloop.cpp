@@ -101,7 +101,7 @@ class TestGameLoop : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installLook(); }
 
     // The road from the roster to the first blow: creation, "Zacznij", a
     // purchase in the shop, a destination, a spell before the fight and

@@ -149,7 +149,7 @@ class TestFightView : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installLook(); }
 
     void window()
     {

@@ -79,7 +79,7 @@ class TestPrefightWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installLook(); }
 
     void prepareAndStartTheFight()
     {

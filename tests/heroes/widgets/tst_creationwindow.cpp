@@ -164,7 +164,7 @@ class TestCreationWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installLook(); }
 
     // The whole round: roster, purchases of every panel, class, name, save,
     // back to the roster, and a second creation that starts afresh.

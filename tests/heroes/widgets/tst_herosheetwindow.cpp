@@ -85,7 +85,7 @@ class TestHeroSheetWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installLook(); }
 
     void layout()
     {

@@ -144,7 +144,7 @@ class TestShopWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installLook(); }
 
     // A visit as a player makes it: look, buy in each panel, leave for a
     // fight. Both files are on disk before the pre-fight window loads, and

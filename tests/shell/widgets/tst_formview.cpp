@@ -143,7 +143,7 @@ class TestFormView : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installLook(); }
 
     void rendersInitialState()
     {

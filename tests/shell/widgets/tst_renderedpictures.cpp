@@ -17,7 +17,7 @@ class TestRenderedPictures : public QObject {
 private slots:
     void initTestCase()
     {
-        installFontSubstitutions();
+        installLook();
         loadRenderedPictures();
         QVERIFY(RenderedPicture::all().size() > 10);
     }

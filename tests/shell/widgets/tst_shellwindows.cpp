@@ -49,7 +49,7 @@ class TestShellWindows : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installLook(); }
 
     // The designed fonts must land on installed fonts that carry Polish letters.
     void fontSubstitutions_data()

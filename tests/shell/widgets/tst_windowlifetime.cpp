@@ -80,7 +80,7 @@ class TestWindowLifetime : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutions(); }
+    void initTestCase() { installLook(); }
 
     // Every window but the title is owned by the title, so the desktop keeps
     // it in front; an owned window still has its own colours.
