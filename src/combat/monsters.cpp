@@ -82,7 +82,7 @@ void saveFightCfg(const FightCfg& cfg)
     w.number(cfg.ImmortalRounds);
     writeMonster(w, cfg.Monster);
     w.number(cfg.MonsterIndex);
-    w.commit(QLatin1String(FightCfg::FileName));
+    w.commit(QLatin1String(FightCfg::FileName), WorkDir::Keep::ForThisRun);
 }
 
 FightCfg LoadFightCfg()

@@ -20,7 +20,7 @@ TextFileWriter makehroLines(const MakehroCfg& cfg)
 
 QByteArray MakehroCfg::bytes() const { return makehroLines(*this).bytes(QLatin1String(FileName)); }
 
-void MakehroCfg::save() const { makehroLines(*this).commit(QLatin1String(FileName)); }
+void MakehroCfg::save() const { makehroLines(*this).commit(QLatin1String(FileName), WorkDir::Keep::ForThisRun); }
 
 MakehroCfg MakehroCfg::load()
 {
@@ -49,7 +49,7 @@ void GraCfg::save() const
     w.number(PlayerCount);
     for (int i = 0; i < PlayerCount; ++i)
         w.text(HeroFiles[i]);
-    w.commit(QLatin1String(FileName));
+    w.commit(QLatin1String(FileName), WorkDir::Keep::ForThisRun);
 }
 
 GraCfg GraCfg::load()
@@ -73,7 +73,7 @@ void SklepCfg::save() const
     TextFileWriter w;
     w.text(HeroFile);
     w.number(ShopMode);
-    w.commit(QLatin1String(FileName));
+    w.commit(QLatin1String(FileName), WorkDir::Keep::ForThisRun);
 }
 
 SklepCfg SklepCfg::load()

@@ -306,6 +306,9 @@ QByteArray TextFileWriter::bytes(const QString& fileName) const
     return out;
 }
 
-void TextFileWriter::commit(const QString& fileName) const { WorkDir::replaceFile(fileName, bytes(fileName)); }
+void TextFileWriter::commit(const QString& fileName, WorkDir::Keep keep) const
+{
+    WorkDir::replaceFile(fileName, bytes(fileName), keep);
+}
 
 } // namespace pel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafiles/workdir.h"
 #include "dice/kosci.h"
 
 #include <QByteArray>
@@ -85,7 +86,7 @@ public:
     // The encoded bytes so far; throws DataError when a text has characters
     // code page 1250 cannot hold.
     QByteArray bytes(const QString& fileName) const;
-    void commit(const QString& fileName) const;
+    void commit(const QString& fileName, WorkDir::Keep keep = WorkDir::Keep::AcrossPowerCuts) const;
 
     static QString numberForm(qint16 value); // " 12 ", "-3 "
 

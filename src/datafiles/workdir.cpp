@@ -22,6 +22,7 @@ namespace pel::WorkDir {
 namespace {
 
 int injectedWriteError = 0;
+int syncs = 0;
 
 // Links may point at links; the kernel gives up after 40 as well.
 constexpr int kMaxLinks = 40;
@@ -308,7 +309,7 @@ QByteArray readFile(const QString& name, qint64 maxBytes)
     return bytes;
 }
 
-void replaceFile(const QString& name, const QByteArray& bytes)
+void replaceFile(const QString& name, const QByteArray& bytes, Keep keep)
 {
     const QString path = resolve(name);
     if (path.isEmpty())
@@ -340,7 +341,11 @@ void replaceFile(const QString& name, const QByteArray& bytes)
     // empty or cut file in place of a good one. (EINVAL from fsync() is a file
     // system that cannot sync at all; the bytes were written, so that one
     // passes, or the game could never save there.)
-    bool ok = writeAll(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL);
+    bool ok = writeAll(fd, bytes);
+    if (ok && keep == Keep::AcrossPowerCuts) {
+        ok = ::fsync(fd) == 0 || errno == EINVAL;
+        ++syncs;
+    }
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok && errno != EINTR) {
         ok = false;
@@ -366,5 +371,7 @@ int removeStaleTemporaries()
 }
 
 void injectWriteFailure(int errorCode) { injectedWriteError = errorCode; }
+
+int syncedFiles() { return syncs; }
 
 } // namespace pel::WorkDir

@@ -41,12 +41,24 @@ bool isRegularFile(const QString& path);
 // be opened, is no regular file or is larger than maxBytes.
 QByteArray readFile(const QString& name, qint64 maxBytes = kMaxDataFileBytes);
 
+// How far a new file must have got before it takes the old one's place.
+enum class Keep {
+    // On the disk itself, so it outlasts a power cut: the hero files.
+    AcrossPowerCuts,
+    // Written and closed without an error: whole to every reader, also when
+    // the program is killed, but a power cut may bring back the old file,
+    // which is whole too. For the hand-over files, which only the running
+    // game reads and a new run writes afresh before reading; a disk flush
+    // for each of them cost more than the rest of the handler that wrote it.
+    ForThisRun,
+};
+
 // Replaces a file of the working directory whole: the bytes go to a temporary
-// file beside it, reach the disk (written, synced and closed without an
-// error) and only then take the file's place by a rename. On any failure the
-// old file is left byte for byte, the temporary file is removed, and DataError
-// names the file and the cause in Polish.
-void replaceFile(const QString& name, const QByteArray& bytes);
+// file beside it, are written and closed without an error (and synced to the
+// disk, for Keep::AcrossPowerCuts), and only then take the file's place by a
+// rename. On any failure the old file is left byte for byte, the temporary
+// file is removed, and DataError names the file and the cause in Polish.
+void replaceFile(const QString& name, const QByteArray& bytes, Keep keep = Keep::AcrossPowerCuts);
 
 // Removes our temporary files that a killed program left in the working
 // directory and its folders (links are not followed). Returns how many.
@@ -56,5 +68,8 @@ int removeStaleTemporaries();
 // system error code (ENOSPC, EROFS, ...), as a full or broken disk would make
 // it. 0 turns it off.
 void injectWriteFailure(int errorCode);
+
+// Tests only: how many files replaceFile has synced to the disk so far.
+int syncedFiles();
 
 } // namespace pel::WorkDir

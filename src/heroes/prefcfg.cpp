@@ -12,7 +12,7 @@ void PrefCfg::save() const
     w.number(LowestMonster);
     w.number(HighestMonster);
     w.text(MonsterFile);
-    w.commit(QLatin1String(FileName));
+    w.commit(QLatin1String(FileName), WorkDir::Keep::ForThisRun);
 }
 
 PrefCfg PrefCfg::load()

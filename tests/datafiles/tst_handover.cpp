@@ -1,9 +1,15 @@
 #include "datafiles/dataerror.h"
+#include "combat/monsters.h"
 #include "datafiles/handover.h"
 #include "datafiles/textfile.h"
+#include "datafiles/workdir.h"
+#include "heroes/herorecord.h"
+#include "heroes/prefcfg.h"
 #include "testsupport.h"
 
 #include <QTest>
+
+#include <functional>
 
 using namespace pel;
 using pel::test::crlf;
@@ -32,6 +38,7 @@ private slots:
     void graSaveRefusals();
     void refusals_data();
     void refusals();
+    void onlyHeroFilesWaitForTheDisk();
 };
 
 void TestHandover::makehroRoundTrip()
@@ -264,4 +271,30 @@ void TestHandover::refusals()
 }
 
 QTEST_APPLESS_MAIN(TestHandover)
+// A hero file is flushed to the disk before it replaces the old one. The
+// hand-over files, rewritten by every run before they are read, are not: a
+// flush each cost more than the rest of the handler that wrote it.
+void TestHandover::onlyHeroFilesWaitForTheDisk()
+{
+    WorkingDir wd;
+    const auto syncsOf = [](const std::function<void()>& save) {
+        const int before = WorkDir::syncedFiles();
+        save();
+        return WorkDir::syncedFiles() - before;
+    };
+    QCOMPARE(syncsOf([] { Player_Save(file("hero1.boh"), HeroRecord{}); }), 1);
+    QCOMPARE(syncsOf([] { MakehroCfg{file("hero1.boh"), file("12")}.save(); }), 0);
+    QCOMPARE(syncsOf([] { GraCfg{1, {file("hero1.boh")}}.save(); }), 0);
+    QCOMPARE(syncsOf([] { SklepCfg{file("hero1.boh"), 2}.save(); }), 0);
+    QCOMPARE(syncsOf([] { PrefCfg{file("hero1.boh"), 1, 5}.save(); }), 0);
+    QCOMPARE(syncsOf([] {
+                 FightCfg fight;
+                 fight.HeroFile = file("hero1.boh");
+                 saveFightCfg(fight);
+             }),
+             0);
+    // Whatever the sync, the file is whole on disk when the save returns.
+    QCOMPARE(GraCfg::load().HeroFiles, QStringList{file("hero1.boh")});
+}
+
 #include "tst_handover.moc"
