@@ -37,15 +37,6 @@ QString platform()
     return p.isEmpty() ? QStringLiteral("offscreen") : p;
 }
 
-double median(QList<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const qsizetype n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // Runs one of the benchmark programs and returns its output lines.
 QStringList run(const QString& program, const QStringList& args, int timeoutMs = 600000)
 {
@@ -140,8 +131,8 @@ int main(int argc, char** argv)
                               QStringLiteral("startup"));
         }
     }
-    const double ratio = median(game) / median(base);
-    row(QStringLiteral("start-up to the roster painted"), ms(median(game)), ms(median(base)),
+    const double ratio = bench::median(game) / bench::median(base);
+    row(QStringLiteral("start-up to the roster painted"), ms(bench::median(game)), ms(bench::median(base)),
         QString::number(ratio, 'f', 2), QStringLiteral("<= %1").arg(kStartupRatio, 0, 'f', 2), ratio <= kStartupRatio);
 
     // Every registered window, then every handler a player can reach on it.
@@ -213,7 +204,7 @@ int main(int argc, char** argv)
         }
     }
 
-    const double basePeak = median(basePeaks);
+    const double basePeak = bench::median(basePeaks);
     row(QStringLiteral("peak memory over the soak"), mb(peak), mb(basePeak), QString::number(peak / basePeak, 'f', 2),
         QStringLiteral("<= %1").arg(kMemoryRatio, 0, 'f', 2), peak <= kMemoryRatio * basePeak);
     // Growth after the caches have filled: from the tenth of the way on.

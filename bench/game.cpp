@@ -120,15 +120,6 @@ void paintAll(PaintCounter& counter)
     }
 }
 
-double median(QList<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const qsizetype n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // The same use every time, so repeated runs measure the same work.
 void use(QWidget* control)
 {
@@ -176,7 +167,7 @@ int windowsMode(const QString& dir, int runs, const QString& only)
             loads << double(bench::monotonicNs() - t0) / 1e6;
             closeEverything(windows);
         }
-        std::printf("window %s %.3f\n", qPrintable(window), median(loads));
+        std::printf("window %s %.3f\n", qPrintable(window), bench::median(loads));
         std::fflush(stdout);
 
         // The handlers a player can reach on the freshly loaded window.
@@ -205,7 +196,7 @@ int windowsMode(const QString& dir, int runs, const QString& only)
                 closeEverything(windows);
             }
             if (!times.isEmpty())
-                std::printf("handler %s.%s %.3f\n", qPrintable(window), qPrintable(name), median(times));
+                std::printf("handler %s.%s %.3f\n", qPrintable(window), qPrintable(name), bench::median(times));
         }
         std::fflush(stdout);
     }
@@ -292,7 +283,7 @@ int memoryMode(const QString& dir, int cycles)
     for (auto it = times.begin(); it != times.end(); ++it) {
         QList<double>& t = it.value();
         std::sort(t.begin(), t.end());
-        std::printf("play %s %lld %.3f %.3f\n", qPrintable(it.key()), qlonglong(t.size()), median(t), t.last());
+        std::printf("play %s %lld %.3f %.3f\n", qPrintable(it.key()), qlonglong(t.size()), bench::median(t), t.last());
     }
     if (fights)
         std::printf("cycles %d fights, %d played to the end\n", cycles, finished);

@@ -5,6 +5,7 @@
 // set of windows.
 
 #include <QCoreApplication>
+#include <QList>
 #include <QEvent>
 #include <QFile>
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 
@@ -22,6 +24,16 @@ inline qint64 monotonicNs()
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// The middle of the measured values (the mean of the middle two), 0 for none.
+inline double median(QList<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // Milliseconds since the driver started this process (PEL_BENCH_T0, in the

@@ -6,8 +6,8 @@
 #include "shell/widgets/fonts.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "combat/widgets/qtsoundplayer.h"
 #include "testsupport.h"
+#include "wavfiles.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,37 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A short 8 kHz mono 16-bit tone, the smallest honest WAV file.
-QByteArray toneWav()
-{
-    constexpr int rate = 8000;
-    constexpr int samples = rate / 10;
-    QByteArray pcm;
-    QDataStream s(&pcm, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::LittleEndian);
-    for (int i = 0; i < samples; ++i)
-        s << qint16((i / 8) % 2 ? 4000 : -4000);
-
-    QByteArray wav;
-    QDataStream w(&wav, QIODevice::WriteOnly);
-    w.setByteOrder(QDataStream::LittleEndian);
-    w.writeRawData("RIFF", 4);
-    w << quint32(36 + pcm.size());
-    w.writeRawData("WAVEfmt ", 8);
-    w << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
-    w.writeRawData("data", 4);
-    w << quint32(pcm.size());
-    wav += pcm;
-    return wav;
-}
+// A tenth of a second of 8 kHz mono 16-bit sound, the smallest honest WAV file.
+QByteArray toneWav() { return wav(fmtBody(1, 1, 8000, 16), noise(1600)); }
 
 // A WAV file whose frames are IMA ADPCM: a header, but nothing to play.
-QByteArray adpcmWav()
-{
-    QByteArray wav = toneWav();
-    wav[20] = 0x11;
-    return wav;
-}
+QByteArray adpcmWav() { return wav(fmtBody(0x11, 1, 8000, 4, 256), noise(1600)); }
 
 bool audioStackLoaded()
 {
