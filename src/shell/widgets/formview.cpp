@@ -10,7 +10,7 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +32,35 @@ constexpr auto kToolTip = "pelToolTip";
 
 // The widest a tool tip may grow before its words go on a new line.
 constexpr int kToolTipWidth = 360;
+
+// The largest picture decoded, in megabytes of pixels: a few bytes of a
+// compressed file may declare a picture of gigabytes.
+constexpr int kPictureAllocationMB = 32;
+
+// A picture of the data set is a BMP (or a PNG), told by its first bytes and
+// decoded by Qt's own reader of that kind alone, from the bytes in memory.
+// Anything else is refused unread: left to guess, Qt would hand the bytes to
+// every image plugin installed, and the SVG one opens whatever file the
+// document names (outside the game folder, or a pipe that never answers).
+QImage decodePicture(const QByteArray& bytes)
+{
+    static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+    QByteArray format;
+    if (bytes.startsWith("BM"))
+        format = "bmp";
+    else if (bytes.startsWith(kPngSignature))
+        format = "png";
+    else
+        return QImage();
+    QByteArray content = bytes;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    reader.setAllocationLimit(kPictureAllocationMB);
+    return reader.read();
+}
 
 QStringList itemTexts(const QListWidget* list)
 {
@@ -338,19 +367,7 @@ void FormView::renderPicture(QLabel* label, const QString& file)
     // are followed, a regular file, and not absurdly large.
     QPixmap pixmap;
     try {
-        const QByteArray bytes = WorkDir::readFile(file);
-        // The name's ending picks the decoder first. Left to guess, Qt loads
-        // every image plugin it has (SVG, JPEG, GIF, ...) to ask each one,
-        // which costs the first fight half a megabyte and several ms; a
-        // picture whose ending lies is still recognised by its content.
-        QByteArray content = bytes;
-        QBuffer buffer(&content);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, QFileInfo(file).suffix().toLower().toLatin1());
-        reader.setAutoDetectImageFormat(false);
-        pixmap = QPixmap::fromImage(reader.read());
-        if (pixmap.isNull())
-            pixmap.loadFromData(bytes);
+        pixmap = QPixmap::fromImage(decodePicture(WorkDir::readFile(file)));
     } catch (const DataError&) {
     }
     label->setPixmap(pixmap);

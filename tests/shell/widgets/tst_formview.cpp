@@ -20,6 +20,11 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -392,6 +397,98 @@ private slots:
         p.view()->render();
         QCOMPARE(!p.get<QLabel>(u"Obraz"_s)->pixmap().isNull(), shown);
         QCOMPARE(p.view()->model().alert(), shown ? QString() : u"Nie można wczytać obrazka %1."_s.arg(file));
+    }
+
+    // Only BMP and PNG pictures are decoded, each by Qt's own reader of its
+    // kind; anything else gets the message and an empty box, whatever its
+    // name says. Left to guess, Qt would hand an SVG to its SVG plugin, which
+    // opens every file the document names: outside the folder, or a pipe
+    // that holds the program for good.
+    void otherPictureKindsAreRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+
+        const QByteArray svgHead = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                   "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" height=\"8\">";
+        QTest::newRow("SVG naming an outside pipe")
+            << u"potwory\\01.bmp"_s << svgHead + "<image width=\"8\" height=\"8\" xlink:href=\"@PIPE@\"/></svg>\n";
+        QTest::newRow("SVG") << u"potwory\\02.svg"_s
+                             << svgHead + "<rect width=\"8\" height=\"8\" fill=\"red\"/></svg>\n";
+        QTest::newRow("XPM named .bmp")
+            << u"potwory\\03.bmp"_s
+            << QByteArray("/* XPM */\nstatic char *p[] = {\n\"2 2 1 1\",\n\"r c #FF0000\",\n\"rr\",\n\"rr\"};\n");
+        QTest::newRow("text named .bmp") << u"potwory\\04.bmp"_s << QByteArray("To nie jest obrazek.\r\n");
+        // Last: writing it loads Qt's JPEG plugin for the rest of the run.
+        QTest::newRow("JPEG") << u"potwory\\05.jpg"_s << QByteArray();
+    }
+    void otherPictureKindsAreRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+
+        QTemporaryDir outside;
+        const QByteArray pipe = QFile::encodeName(QDir(outside.path()).filePath(u"rura"_s));
+        QVERIFY(::mkfifo(pipe.constData(), 0600) == 0);
+        content.replace("@PIPE@", pipe);
+        if (content.isEmpty()) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QBuffer buffer(&content);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPG"));
+        }
+        pel::test::WorkingDir dir;
+        dir.write(QString(file).replace(u'\\', u'/'), content);
+        const auto pluginsLoaded = [] {
+            QFile maps(u"/proc/self/maps"_s);
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+        };
+        const bool pluginsBefore = pluginsLoaded();
+
+        // A reader that opened the pipe would wait in it for good: the
+        // watchdog opens the writing end, which lets such a reader go on (to
+        // an empty pipe) and tells the test it happened. Nobody reading, that
+        // open fails.
+        std::atomic<bool> done{false};
+        std::atomic<bool> pipeOpened{false};
+        std::thread watchdog([&] {
+            while (!done) {
+                const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    pipeOpened = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        Probe p;
+        p.view()->model().ctl(u"Obraz"_s).picture = file;
+        p.view()->render();
+        done = true;
+        watchdog.join();
+
+        QVERIFY(!pipeOpened);
+        QVERIFY(p.get<QLabel>(u"Obraz"_s)->pixmap().isNull());
+        QCOMPARE(p.view()->model().alert(), u"Nie można wczytać obrazka %1."_s.arg(file));
+        if (!pluginsBefore)
+            QVERIFY(!pluginsLoaded());
+    }
+
+    // Every picture of the shipped data set shows whole.
+    void dataSetPicturesShow()
+    {
+        pel::test::WorkingDir dir;
+        dir.copyGameDataSet();
+        const QStringList pictures = QDir(u"potwory"_s).entryList(QDir::Files, QDir::Name);
+        QVERIFY(!pictures.isEmpty());
+        Probe p;
+        for (const QString& picture : pictures) {
+            const QString file = u"potwory\\"_s + picture;
+            p.view()->model().ctl(u"Obraz"_s).picture = file;
+            p.view()->render();
+            QVERIFY2(p.get<QLabel>(u"Obraz"_s)->pixmap().size() == QSize(240, 240), qPrintable(file));
+            QCOMPARE(p.view()->model().alert(), QString());
+        }
     }
 
     void unregisteredWindowIsIgnored()
