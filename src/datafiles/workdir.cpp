@@ -255,7 +255,7 @@ bool isRegularFile(const QString& path)
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-QByteArray readFile(const QString& name, qint64 maxBytes)
+int openFile(const QString& name)
 {
     const QString path = resolve(name);
     if (path.isEmpty())
@@ -269,6 +269,19 @@ QByteArray readFile(const QString& name, qint64 maxBytes)
             throw DataError(outsideMessage(name));
         throw DataError(QStringLiteral("Nie można otworzyć pliku %1: %2.").arg(name, reason(error, Access::Read)));
     }
+    struct stat st;
+    const bool statted = ::fstat(fd, &st) == 0;
+    const int error = errno;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        failRead(name, statted ? notRegularReason() : reason(error, Access::Read));
+    }
+    return fd;
+}
+
+QByteArray readFile(const QString& name, qint64 maxBytes)
+{
+    const int fd = openFile(name);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
@@ -277,8 +290,6 @@ QByteArray readFile(const QString& name, qint64 maxBytes)
     struct stat st;
     if (::fstat(fd, &st) != 0)
         failRead(name, reason(errno, Access::Read));
-    if (!S_ISREG(st.st_mode))
-        failRead(name, notRegularReason());
     const QString tooLarge = QStringLiteral("plik ma ponad %1 MB, więcej niż może mieć plik gry")
                                  .arg(double(maxBytes) / (1024 * 1024));
     if (st.st_size > maxBytes)

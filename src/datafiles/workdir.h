@@ -36,6 +36,14 @@ void checkFormOrThrow(const QString& name, const QString& sourceFile, int line);
 // True for an existing regular file (not a folder, pipe, device or socket).
 bool isRegularFile(const QString& path);
 
+// The checked open under readFile(), for a reader that streams a file
+// instead of holding it whole (a sound): the name resolved as resolve() does,
+// opened without following a link put in its place since, without waiting on
+// a pipe, and found to be a regular file. Returns the open descriptor, which
+// the caller closes; reading from it, never opening the name again, is what
+// keeps a file swapped in meanwhile out. Throws DataError as readFile does.
+int openFile(const QString& name);
+
 // The whole content of a file of the working directory. Throws DataError
 // naming the file when the name is refused (see resolve), when the file cannot
 // be opened, is no regular file or is larger than maxBytes.

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace pel {
@@ -27,6 +28,12 @@ public:
     ~QtSoundPlayer() override;
 
     void play(const QString& path) override;
+
+    // Tests only: called in play() with the file's path once the file has
+    // been checked, opened and its header read, and before the sound is
+    // handed to the module: where a file swapped on the disk meanwhile would
+    // be met by anything that opened the name again. Empty turns it off.
+    static void setCheckedHookForTests(std::function<void(const QString&)> hook);
 
     // The file of the last request that could be played; empty after a
     // request for a missing, refused or unplayable file.

@@ -125,6 +125,47 @@ private:
     std::thread reader_;
 };
 
+// Notes whether anyone opens one of the named pipes for reading: a reader
+// would wait there for good, so the watch opens the writing end, which lets
+// such a reader go on (to an empty pipe) and tells the test. Nobody reading,
+// that open fails. Only paths that are pipes at the time are tried.
+class PipeWatch {
+public:
+    explicit PipeWatch(QList<QByteArray> paths)
+        : paths_(std::move(paths)), thread_([this] { run(); })
+    {
+    }
+    ~PipeWatch()
+    {
+        quit_ = true;
+        thread_.join();
+    }
+    bool opened() const { return opened_; }
+
+private:
+    void run()
+    {
+        while (!quit_) {
+            for (const QByteArray& path : paths_) {
+                struct stat st;
+                if (::lstat(path.constData(), &st) != 0 || !S_ISFIFO(st.st_mode))
+                    continue;
+                const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    opened_ = true;
+                    ::close(fd);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    const QList<QByteArray> paths_;
+    std::atomic<bool> quit_{false};
+    std::atomic<bool> opened_{false};
+    std::thread thread_;
+};
+
 std::atomic<int> g_noDeviceWarnings{0};
 QtMessageHandler g_testLog = nullptr;
 
@@ -293,6 +334,64 @@ private slots:
             QVERIFY(kLongData.startsWith(taken));
         }
         QCOMPARE(soundThreads(), 0);
+    }
+
+    // A sound is played from the file that was checked: swapped between the
+    // check and the play for a link out of the folder or for a pipe, the
+    // name is not opened again. Nothing outside is read, no pipe holds the
+    // sound thread, and the window unloads at once.
+    void swappedFileIsNotOpened_data()
+    {
+        QTest::addColumn<QString>("swap");
+        QTest::newRow("link out of the folder") << u"link"_s;
+        QTest::newRow("pipe") << u"pipe"_s;
+        QTest::newRow("link to a pipe outside") << u"link to pipe"_s;
+    }
+    void swappedFileIsNotOpened()
+    {
+        QFETCH(QString, swap);
+        WorkingDir dir;
+        const QByteArray ours = noise(2 * 4001, 21);
+        dir.write(u"czar.wav"_s, wav(fmtBody(1, 1, 22050, 16), ours));
+        QTemporaryDir outside;
+        const QString theirs = QDir(outside.path()).filePath(u"obcy.wav"_s);
+        QFile other(theirs);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write(wav(fmtBody(1, 1, 22050, 16), noise(2 * 4001, 22)));
+        other.close();
+        const QByteArray outsidePipe = QFile::encodeName(QDir(outside.path()).filePath(u"rura"_s));
+        QVERIFY(::mkfifo(outsidePipe.constData(), 0600) == 0);
+        const QByteArray here = QFile::encodeName(QDir(dir.path()).filePath(u"czar.wav"_s));
+        PipeWatch watch({here, outsidePipe});
+
+        int swaps = 0;
+        QtSoundPlayer::setCheckedHookForTests([&](const QString& file) {
+            ++swaps;
+            QCOMPARE(QFile::encodeName(file), here);
+            QVERIFY(::unlink(here.constData()) == 0);
+            if (swap == u"pipe"_s)
+                QVERIFY(::mkfifo(here.constData(), 0600) == 0);
+            else
+                QVERIFY(::symlink(swap == u"link"_s ? QFile::encodeName(theirs).constData() : outsidePipe.constData(),
+                                  here.constData())
+                        == 0);
+        });
+        const QString out = QDir(dir.path()).filePath(u"out.raw"_s);
+        auto player = std::make_unique<QtSoundPlayer>(fileDevice(out));
+        player->play(u"czar.wav"_s);
+        QtSoundPlayer::setCheckedHookForTests({});
+        QCOMPARE(swaps, 1);
+        QTRY_COMPARE(QFileInfo(out).size(), qint64(ours.size()));
+        QElapsedTimer clock;
+        clock.start();
+        player.reset();
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QCOMPARE(soundThreads(), 0);
+
+        QVERIFY(!watch.opened());
+        QFile capture(out);
+        QVERIFY(capture.open(QIODevice::ReadOnly));
+        QVERIFY(capture.readAll() == ours);
     }
 
     // A player that played nothing yet, or finished, goes without waiting.

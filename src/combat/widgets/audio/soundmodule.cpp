@@ -1,8 +1,5 @@
 #include "combat/widgets/audio/soundbackend.h"
 
-#include <QFile>
-#include <QString>
-
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
@@ -15,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -55,25 +53,35 @@ snd_pcm_format_t alsaFormat(WavFormat::Sample s)
     return SND_PCM_FORMAT_UNKNOWN;
 }
 
-struct Request {
-    std::string path;
-    WavFormat format;
-};
-
+// Owns a descriptor of the file to play; moved along with its request.
 class FileHandle {
 public:
-    explicit FileHandle(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    FileHandle() = default;
+    explicit FileHandle(int fd) : fd_(fd) {}
     ~FileHandle()
     {
         if (fd_ >= 0)
             ::close(fd_);
     }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
+    FileHandle(FileHandle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileHandle& operator=(FileHandle&& other) noexcept
+    {
+        if (this != &other) {
+            if (fd_ >= 0)
+                ::close(fd_);
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
     int fd() const { return fd_; }
 
 private:
-    int fd_;
+    int fd_ = -1;
+};
+
+struct Request {
+    FileHandle file;
+    WavFormat format;
 };
 
 class PcmHandle {
@@ -114,11 +122,13 @@ public:
         worker_.join();
     }
 
-    void play(const QString& path, const WavFormat& format) override
+    void play(int fd, const WavFormat& format) override
     {
         {
             std::lock_guard lock(mutex_);
-            pending_ = Request{QFile::encodeName(path).toStdString(), format};
+            // A request the worker has not taken yet goes, and its file
+            // is closed.
+            pending_ = Request{FileHandle(fd), format};
             ++generation_;
         }
         wake_.notify_all();
@@ -172,7 +182,7 @@ private:
     void stream(const Request& request, std::uint64_t generation)
     {
         const WavFormat& f = request.format;
-        const FileHandle file(request.path);
+        const FileHandle& file = request.file;
         if (file.fd() < 0)
             return;
         PcmHandle pcm;
@@ -283,7 +293,7 @@ private:
 } // namespace
 } // namespace pel
 
-extern "C" Q_DECL_EXPORT pel::SoundBackend* pel_create_alsa_backend(const char* device)
+extern "C" Q_DECL_EXPORT pel::SoundBackend* pel_create_alsa_fd_backend(const char* device)
 {
     static std::once_flag quiet;
     std::call_once(quiet, [] { snd_lib_error_set_handler(pel::quietAlsa); });
