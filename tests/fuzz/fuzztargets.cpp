@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -58,18 +60,71 @@ QString outside(const QString& what, const QString& name)
     return QString();
 }
 
-// Whether a text comes back from its line exactly as written: only such
-// texts make a write-and-read-again comparison fair.
-bool plain(const QString& text)
+// Whether a text can be carried by a line of its own by the quoting writer
+// (TextFileWriter::text), judged without it: no line end, every character
+// in code page 1250, and no double quote in a text that must be quoted (one
+// with a comma, or a blank or a double quote in front).
+bool carriable(const QString& text)
 {
-    try {
-        TextFileWriter w;
-        w.exactText(text);
-        w.bytes(QStringLiteral("probe"));
-        return true;
-    } catch (const DataError&) {
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
         return false;
+    const bool quoted = text.contains(QLatin1Char(',')) || text.startsWith(QLatin1Char(' '))
+        || text.startsWith(QLatin1Char('\t')) || text.startsWith(QLatin1Char('"'));
+    if (quoted && text.contains(QLatin1Char('"')))
+        return false;
+    QStringEncoder cp1250("windows-1250", QStringConverter::Flag::Stateless);
+    const QByteArray encoded = cp1250(text);
+    return !cp1250.hasError();
+}
+
+bool allCarriable(const QStringList& texts)
+{
+    return std::all_of(texts.cbegin(), texts.cend(), [](const QString& t) { return carriable(t); });
+}
+
+// Whether a text can be written exactly, with no quotes (exactText): one
+// that can be carried and needs no quotes.
+bool exactlyCarriable(const QString& text)
+{
+    return carriable(text) && !text.contains(QLatin1Char(',')) && !text.startsWith(QLatin1Char(' '))
+        && !text.startsWith(QLatin1Char('\t')) && !text.startsWith(QLatin1Char('"'));
+}
+
+// A hand-over file written again from what was read of it: when every text
+// can be carried, the save must succeed and `same` must find the file read
+// back unchanged; otherwise the save must be refused with a message naming
+// the file, and the file on disk must be left as it was.
+QString roundTrip(const QString& file, const QStringList& texts, const std::function<void()>& save,
+                  const std::function<bool()>& same)
+{
+    QFile before(file);
+    const QByteArray old = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
+    before.close();
+    const bool expected = allCarriable(texts);
+    try {
+        save();
+    } catch (const DataError& e) {
+        if (expected)
+            return QStringLiteral("%1 was refused, though every text can be carried: %2").arg(file, e.message());
+        if (!e.message().contains(file))
+            return QStringLiteral("the message does not name %1: %2").arg(file, e.message());
+        QFile after(file);
+        if (!after.open(QIODevice::ReadOnly) || after.readAll() != old)
+            return QStringLiteral("a refused save changed %1").arg(file);
+        return QString();
     }
+    if (!expected)
+        return QStringLiteral("%1 was written with a text that cannot come back: [%2]")
+            .arg(file, texts.join(QLatin1Char('|')));
+    // A file the writer made must read again: a refusal now is no right of
+    // the reader's, but a fault of the writer's.
+    try {
+        if (!same())
+            return QStringLiteral("%1 changed on writing and reading again").arg(file);
+    } catch (const DataError& e) {
+        return QStringLiteral("%1 as written cannot be read again: %2").arg(file, e.message());
+    }
+    return QString();
 }
 
 QString join(const QStringList& problems)
@@ -149,79 +204,122 @@ QString textFile(const QByteArray& input)
             problems << QStringLiteral("the message does not name the file: ") + e.message();
         return join(problems);
     }
+    // Every text read goes out again both ways: exactly (where it can) and
+    // quoted where needed, which must carry it unless it cannot be held at
+    // all; each time between two other values, as in a real file.
     for (const QString& t : std::as_const(texts)) {
-        if (!plain(t))
-            continue;
-        TextFileWriter w;
-        w.exactText(t);
-        const QString back = TextFileReader(name, w.bytes(name)).readText();
-        if (back != t)
-            problems << QStringLiteral("text \"%1\" came back as \"%2\"").arg(t, back);
+        for (const bool quoting : {false, true}) {
+            if (quoting ? !carriable(t) : !exactlyCarriable(t))
+                continue;
+            TextFileWriter w;
+            w.number(7);
+            quoting ? w.text(t) : w.exactText(t);
+            w.text(QStringLiteral("dalej, potem"));
+            try {
+                TextFileReader r(name, w.bytes(name));
+                const qint16 before = r.readNumber();
+                const QString back = r.readText();
+                const QString next = r.readText();
+                if (before != 7 || back != t || next != QLatin1String("dalej, potem"))
+                    problems << QStringLiteral("7, \"%1\", \"dalej, potem\" came back as %2, \"%3\", \"%4\" (%5)")
+                                    .arg(t)
+                                    .arg(before)
+                                    .arg(back, next, quoting ? QStringLiteral("quoting") : QStringLiteral("exact"));
+            } catch (const DataError& e) {
+                problems << QStringLiteral("text \"%1\" was refused: %2").arg(t, e.message());
+            }
+        }
     }
     return join(problems);
 }
 
 // The writer's side of the codec: the input as UTF-16 code units, split into
-// texts at U+0001. A file the writer accepts reads back text for text; a
-// refusal names a line that cannot be written.
-QString textWriter(const QByteArray& input)
+// texts at U+0001, written once exactly and once quoted where needed. A file
+// the writer accepts reads back text for text; a refusal names a line that
+// cannot be written.
+QString writeAndRead(const QStringList& texts, bool quoting)
 {
-    const QString all(reinterpret_cast<const QChar*>(input.constData()), input.size() / 2);
-    const QStringList texts = all.split(QChar(1));
     const QString name = QStringLiteral("zapis.cfg");
+    const QString how = quoting ? QStringLiteral("quoting: ") : QStringLiteral("exact: ");
     QList<int> bad; // 1-based lines that cannot come back as written
     for (int i = 0; i < texts.size(); ++i) {
-        if (!plain(texts[i]))
+        if (quoting ? !carriable(texts[i]) : !exactlyCarriable(texts[i]))
             bad << i + 1;
     }
     TextFileWriter w;
     for (const QString& t : texts)
-        w.exactText(t);
+        quoting ? w.text(t) : w.exactText(t);
     QByteArray bytes;
     try {
         bytes = w.bytes(name);
     } catch (const DataError& e) {
         if (bad.isEmpty())
-            return QStringLiteral("refused a file of plain texts: ") + e.message();
+            return how + QStringLiteral("refused a file of texts it can carry: ") + e.message();
         // Read by hand: a regular expression gives up on a text holding half
         // a surrogate pair, and the message quotes the bad text.
         const QString& message = e.message();
         const qsizetype at = message.indexOf(QLatin1String("wiersz ")) + 7;
         const qsizetype colon = message.indexOf(QLatin1Char(':'), at);
         if (at < 7 || colon < 0 || !bad.contains(message.mid(at, colon - at).toInt()))
-            return QStringLiteral("the message names no bad line (%1 is bad): %2").arg(bad.first()).arg(e.message());
+            return how
+                + QStringLiteral("the message names no bad line (%1 is bad): %2").arg(bad.first()).arg(e.message());
         return QString();
     }
     if (!bad.isEmpty())
-        return QStringLiteral("accepted line %1, which cannot come back as written").arg(bad.first());
+        return how + QStringLiteral("accepted line %1, which cannot come back as written").arg(bad.first());
     if (bytes.count("\r\n") != texts.size())
-        return QStringLiteral("%1 texts made %2 lines").arg(texts.size()).arg(bytes.count("\r\n"));
+        return how + QStringLiteral("%1 texts made %2 lines").arg(texts.size()).arg(bytes.count("\r\n"));
     TextFileReader r(name, bytes);
     for (const QString& t : texts) {
         const QString back = r.readText();
         if (back != t)
-            return QStringLiteral("text \"%1\" came back as \"%2\"").arg(t, back);
+            return how + QStringLiteral("text \"%1\" came back as \"%2\"").arg(t, back);
     }
     return QString();
 }
 
+QString textWriter(const QByteArray& input)
+{
+    const QString all(reinterpret_cast<const QChar*>(input.constData()), input.size() / 2);
+    const QStringList texts = all.split(QChar(1));
+    return join({writeAndRead(texts, false), writeAndRead(texts, true)});
+}
+
+// Every text a hero file was read with can be written back exactly (the
+// reader refuses the others), unless code page 1250 cannot hold it: then
+// the writer must refuse, naming the file it was to write.
 QString heroFile(const QByteArray& input)
 {
     const QString name = QStringLiteral("hero1.boh");
+    const QString copy = QStringLiteral("hero2.boh");
     writeFile(name, input);
     return guarded(name, [&] {
         const HeroRecord hero = Player_Load(name);
+        const QStringList texts{hero.Imie, hero.HeroClass, hero.LastSpell, hero.LastItem, hero.LastWeapon};
+        const bool expected =
+            std::all_of(texts.cbegin(), texts.cend(), [](const QString& t) { return exactlyCarriable(t); });
         QByteArray bytes;
         try {
-            bytes = heroFileBytes(hero, QStringLiteral("hero2.boh"));
-        } catch (const DataError&) {
-            return QString(); // a text the file cannot carry: refusing it is right
+            bytes = heroFileBytes(hero, copy);
+        } catch (const DataError& e) {
+            if (expected)
+                return QStringLiteral("a hero of carriable texts was refused: ") + e.message();
+            if (!e.message().contains(copy))
+                return QStringLiteral("the message does not name %1: %2").arg(copy, e.message());
+            return QString();
         }
+        if (!expected)
+            return QStringLiteral("a hero file was written with a text that cannot come back: [%1]")
+                .arg(texts.join(QLatin1Char('|')));
         if (bytes.count("\r\n") != kHeroFileLines || !bytes.endsWith("\r\n"))
             return QStringLiteral("a written hero file has %1 line ends").arg(bytes.count("\r\n"));
-        writeFile(QStringLiteral("hero2.boh"), bytes);
-        if (!(Player_Load(QStringLiteral("hero2.boh")) == hero))
-            return QStringLiteral("the hero changed on writing and reading again");
+        writeFile(copy, bytes);
+        try {
+            if (!(Player_Load(copy) == hero))
+                return QStringLiteral("the hero changed on writing and reading again");
+        } catch (const DataError& e) {
+            return QStringLiteral("a written hero file cannot be read again: ") + e.message();
+        }
         return QString();
     });
 }
@@ -263,6 +361,23 @@ QString monsters(const QByteArray& input, int capacity)
                 problems << QStringLiteral("group of %1").arg(m.GroupSize);
             problems << outside(QStringLiteral("picture"), m.Picture);
         }
+        // The catalogue as the data set's generator writes it.
+        if (c.MonsterCount >= 0 && c.MonsterCount <= capacity) {
+            const QString copy = QStringLiteral("monsters2.cfg");
+            QStringList texts;
+            TextFileWriter w;
+            w.number(c.MonsterCount);
+            for (int i = 0; i < c.MonsterCount; ++i) {
+                writeMonster(w, c.Monsters[i]);
+                texts << c.Monsters[i].Name << c.Monsters[i].Picture;
+            }
+            problems << roundTrip(
+                copy, texts, [&] { w.commit(copy, WorkDir::Keep::ForThisRun); },
+                [&] {
+                    const MonsterCatalogue back = LoadMonsters(copy, capacity);
+                    return back.MonsterCount == c.MonsterCount && back.Monsters == c.Monsters;
+                });
+        }
         return join(problems);
     });
 }
@@ -280,12 +395,10 @@ QString fightCfg(const QByteArray& input)
             problems << QStringLiteral("group of %1").arg(cfg.Monster.GroupSize);
         problems << outside(QStringLiteral("hero file"), cfg.HeroFile)
                  << outside(QStringLiteral("picture"), cfg.Monster.Picture);
-        if (problems.join(QString()).isEmpty() && plain(cfg.HeroFile) && plain(cfg.Monster.Name)
-            && plain(cfg.Monster.Picture)) {
-            saveFightCfg(cfg);
-            if (!(LoadFightCfg() == cfg))
-                problems << QStringLiteral("fight.cfg changed on writing and reading again");
-        }
+        if (problems.join(QString()).isEmpty())
+            problems << roundTrip(
+                name, {cfg.HeroFile, cfg.Monster.Name, cfg.Monster.Picture}, [&] { saveFightCfg(cfg); },
+                [&] { return LoadFightCfg() == cfg; });
         return join(problems);
     });
 }
@@ -301,19 +414,13 @@ QString graCfg(const QByteArray& input)
             problems << QStringLiteral("%1 players").arg(cfg.PlayerCount);
         if (cfg.HeroFiles.size() != qMax(0, int(cfg.PlayerCount)))
             problems << QStringLiteral("%1 players, %2 hero files").arg(cfg.PlayerCount).arg(cfg.HeroFiles.size());
-        bool allPlain = true;
-        for (const QString& f : cfg.HeroFiles) {
+        for (const QString& f : cfg.HeroFiles)
             problems << outside(QStringLiteral("hero file"), f);
-            allPlain = allPlain && plain(f);
-        }
-        if (problems.join(QString()).isEmpty() && allPlain) {
-            cfg.save();
-            const GraCfg back = GraCfg::load();
-            if (back.PlayerCount != cfg.PlayerCount)
-                problems << QStringLiteral("player count %1 came back as %2").arg(cfg.PlayerCount).arg(back.PlayerCount);
-            if (back.HeroFiles != cfg.HeroFiles)
-                problems << QStringLiteral("the hero files changed on writing and reading again");
-        }
+        if (problems.join(QString()).isEmpty())
+            problems << roundTrip(name, cfg.HeroFiles, [&] { cfg.save(); }, [&] {
+                const GraCfg back = GraCfg::load();
+                return back.PlayerCount == cfg.PlayerCount && back.HeroFiles == cfg.HeroFiles;
+            });
         return join(problems);
     });
 }
@@ -325,12 +432,11 @@ QString makehroCfg(const QByteArray& input)
     return guarded(name, [&] {
         const MakehroCfg cfg = MakehroCfg::load();
         QString problem = outside(QStringLiteral("hero file"), cfg.HeroFile);
-        if (problem.isEmpty() && plain(cfg.HeroFile)) {
-            cfg.save();
-            const MakehroCfg back = MakehroCfg::load();
-            if (back.HeroFile != cfg.HeroFile || back.StartPoints != cfg.StartPoints)
-                problem = QStringLiteral("makehro.cfg changed on writing and reading again");
-        }
+        if (problem.isEmpty())
+            problem = roundTrip(name, {cfg.HeroFile}, [&] { cfg.save(); }, [&] {
+                const MakehroCfg back = MakehroCfg::load();
+                return back.HeroFile == cfg.HeroFile && back.StartPoints == cfg.StartPoints;
+            });
         return problem;
     });
 }
@@ -342,12 +448,11 @@ QString sklepCfg(const QByteArray& input)
     return guarded(name, [&] {
         const SklepCfg cfg = SklepCfg::load();
         QString problem = outside(QStringLiteral("hero file"), cfg.HeroFile);
-        if (problem.isEmpty() && plain(cfg.HeroFile)) {
-            cfg.save();
-            const SklepCfg back = SklepCfg::load();
-            if (back.HeroFile != cfg.HeroFile || back.ShopMode != cfg.ShopMode)
-                problem = QStringLiteral("sklep.cfg changed on writing and reading again");
-        }
+        if (problem.isEmpty())
+            problem = roundTrip(name, {cfg.HeroFile}, [&] { cfg.save(); }, [&] {
+                const SklepCfg back = SklepCfg::load();
+                return back.HeroFile == cfg.HeroFile && back.ShopMode == cfg.ShopMode;
+            });
         return problem;
     });
 }
@@ -360,11 +465,9 @@ QString prefCfg(const QByteArray& input)
         const PrefCfg cfg = PrefCfg::load();
         QString problem = join({outside(QStringLiteral("hero file"), cfg.HeroFile),
                                 outside(QStringLiteral("monster file"), cfg.MonsterFile)});
-        if (problem.isEmpty() && plain(cfg.HeroFile) && plain(cfg.MonsterFile)) {
-            cfg.save();
-            if (!(PrefCfg::load() == cfg))
-                problem = QStringLiteral("pref.cfg changed on writing and reading again");
-        }
+        if (problem.isEmpty())
+            problem = roundTrip(name, {cfg.HeroFile, cfg.MonsterFile}, [&] { cfg.save(); },
+                                [&] { return PrefCfg::load() == cfg; });
         return problem;
     });
 }
