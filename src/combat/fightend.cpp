@@ -3,8 +3,10 @@
 #include "combat/fightnumbers.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
+#include "heroes/herorecord.h"
 #include "shell/windowmanager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pel {
@@ -29,7 +31,7 @@ qint16 newShopMode() { return qint16(Kosci::RollRange(1, 4)); }
 
 } // namespace
 
-void FightModel::EndFight()
+std::optional<FightModel::Settlement> FightModel::settle()
 {
     GraCfg gra;
     try {
@@ -38,74 +40,101 @@ void FightModel::EndFight()
         gra = GraCfg::load();
     } catch (const DataError& e) {
         setAlert(e.message());
-        return;
+        return std::nullopt;
     }
     const QStringList& names = gra.HeroFiles;
     const int count = gra.PlayerCount;
 
-    // Kept so that a failed write leaves the fight as it was and a second
-    // try does not take a second life or pay twice.
-    const HeroRecord before = Hero;
-    bool turnOrderWritten = false;
+    Settlement s;
+    HeroRecord& hero = s.hero;
+    hero = Hero;
+    const auto keep = WorkDir::Keep::ForThisRun;
     try {
-        if (!HeroSurvived)
-            Hero.Lives = saturate16(qint64(Hero.Lives) - 1);
-
-        if (Hero.Lives < 1) {
-            if (count <= 1) {
-                // The last hero's last life: the hero file was saved when the
-                // pop-up closed, and nothing else is left to write.
-                windows_.quit();
-                return;
+        if (!HeroSurvived) {
+            // The file of a fallen hero holds him as he fell, with the lives
+            // he had: the closing of the pop-up saves him so.
+            const HeroRecord fallen = withPicks(Hero);
+            hero.Lives = saturate16(qint64(hero.Lives) - 1);
+            if (hero.Lives < 1) {
+                s.files.add(HeroFile, heroFileBytes(fallen, HeroFile), WorkDir::Keep::AcrossPowerCuts);
+                // The last hero's last life: nothing else is left to write.
+                if (count <= 1) {
+                    s.endsGame = true;
+                    return s;
+                }
+                s.files.add(QLatin1String(GraCfg::FileName), GraCfg{qint16(count - 1), names.mid(1)}.bytes(), keep);
+                s.files.add(QLatin1String(SklepCfg::FileName), SklepCfg{names[1], newShopMode()}.bytes(), keep);
+                return s;
             }
-            GraCfg{qint16(count - 1), names.mid(1)}.save();
-            turnOrderWritten = true;
-            SklepCfg{names[1], newShopMode()}.save();
+            hero.CurEndurance = hero.StatValue[0];
+            hero.CurMagic = hero.StatValue[2];
         } else {
-            if (HeroSurvived) {
-                if (Monster.Name == QString::fromUtf8(kFinalMonster)) {
-                    windows_.quit();
-                    return;
-                }
-                if (MonsterIndex >= 0 && MonsterIndex < qint16(Hero.Kills.size()))
-                    Hero.Kills[MonsterIndex] = saturate16(qint64(Hero.Kills[MonsterIndex]) + 1);
-
-                double x = groupReward(Monster, MonArm[0]);
-                if (Hero.HeroClass == QLatin1String("Awanturnik")) {
-                    x = std::nearbyint(x * 1.45);
-                } else if (Hero.HeroClass == QLatin1String("Ryzykant")) {
-                    x = x * 3.0;
-                } else if (Hero.HeroClass == QLatin1String("Zabobonny mnich zakonny")) {
-                    Hero.CurMagic = Hero.StatValue[2];
-                    Hero.CurEndurance = Hero.StatValue[0];
-                }
-                // Points stop at the 16-bit ceiling instead of turning negative.
-                const double points = std::nearbyint(double(Hero.Points) + x);
-                Hero.Points = saturate16(qint64(std::clamp(points, -40000.0, 40000.0)));
-
-                Hero.CurEndurance = saturate16(qint64(Hero.CurEndurance) + Hero.StatValue[4]);
-                if (Hero.CurEndurance > Hero.StatValue[0])
-                    Hero.CurEndurance = Hero.StatValue[0];
-                Hero.CurMagic = saturate16(qint64(Hero.CurMagic) + Hero.StatValue[4]);
-                if (Hero.CurMagic > Hero.StatValue[2])
-                    Hero.CurMagic = Hero.StatValue[2];
-            } else {
-                Hero.CurEndurance = Hero.StatValue[0];
-                Hero.CurMagic = Hero.StatValue[2];
+            if (Monster.Name == QString::fromUtf8(kFinalMonster)) {
+                // The game is won: nothing is written, no kill counted.
+                s.endsGame = true;
+                return s;
             }
-            Player_Save();
-            // The hero who fought goes to the end of the turn order.
-            GraCfg{qint16(count), names.mid(1) << names[0]}.save();
-            turnOrderWritten = true;
-            SklepCfg{count > 1 ? names[1] : names[0], newShopMode()}.save();
+            if (MonsterIndex >= 0 && MonsterIndex < qint16(hero.Kills.size()))
+                hero.Kills[MonsterIndex] = saturate16(qint64(hero.Kills[MonsterIndex]) + 1);
+
+            double x = groupReward(Monster, MonArm[0]);
+            if (hero.HeroClass == QLatin1String("Awanturnik")) {
+                x = std::nearbyint(x * 1.45);
+            } else if (hero.HeroClass == QLatin1String("Ryzykant")) {
+                x = x * 3.0;
+            } else if (hero.HeroClass == QLatin1String("Zabobonny mnich zakonny")) {
+                hero.CurMagic = hero.StatValue[2];
+                hero.CurEndurance = hero.StatValue[0];
+            }
+            // Points stop at the 16-bit ceiling instead of turning negative.
+            const double points = std::nearbyint(double(hero.Points) + x);
+            hero.Points = saturate16(qint64(std::clamp(points, -40000.0, 40000.0)));
+
+            hero.CurEndurance = saturate16(qint64(hero.CurEndurance) + hero.StatValue[4]);
+            if (hero.CurEndurance > hero.StatValue[0])
+                hero.CurEndurance = hero.StatValue[0];
+            hero.CurMagic = saturate16(qint64(hero.CurMagic) + hero.StatValue[4]);
+            if (hero.CurMagic > hero.StatValue[2])
+                hero.CurMagic = hero.StatValue[2];
         }
+        s.files.add(HeroFile, heroFileBytes(withPicks(hero), HeroFile), WorkDir::Keep::AcrossPowerCuts);
+        // The hero who fought goes to the end of the turn order.
+        s.files.add(QLatin1String(GraCfg::FileName), GraCfg{qint16(count), names.mid(1) << names[0]}.bytes(), keep);
+        s.files.add(QLatin1String(SklepCfg::FileName),
+                    SklepCfg{count > 1 ? names[1] : names[0], newShopMode()}.bytes(), keep);
     } catch (const DataError& e) {
-        Hero = before;
+        // Data the files cannot hold: nothing was written.
         setAlert(e.message());
-        // Until gra.cfg is rewritten another try repeats the same writes; after
-        // it, a second try would pass the turn on twice.
-        if (turnOrderWritten)
-            ctl(QStringLiteral("NastTura")).enabled = false;
+        return std::nullopt;
+    }
+    return s;
+}
+
+void FightModel::EndFight()
+{
+    // The fight is settled once: the reward, the lost life, the kill and the
+    // shop's offer are decided at the first try and kept with the files they
+    // make, so a try after a failed write writes the same bytes again instead
+    // of paying, taking or rolling a second time, and the turn passes once.
+    if (!settlement_) {
+        settlement_ = settle();
+        if (!settlement_)
+            return;
+    }
+    try {
+        settlement_->files.commit();
+    } catch (const DataError& e) {
+        // "Następna Tura" (or the pop-up's OK) stays there to try again once
+        // the cause is gone; the message says which files are written.
+        setAlert(e.message());
+        return;
+    }
+    Hero = settlement_->hero;
+    const bool endsGame = settlement_->endsGame;
+    settlement_.reset();
+    ctl(QStringLiteral("FDamage")).visible = false;
+    if (endsGame) {
+        windows_.quit();
         return;
     }
 

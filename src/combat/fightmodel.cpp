@@ -256,15 +256,16 @@ void FightModel::SelectDefaults()
     pickByText(QStringLiteral("Przedmiot"), Hero.LastItem);
 }
 
-void FightModel::Player_Save()
+HeroRecord FightModel::withPicks(HeroRecord hero) const
 {
-    // The picks on screen go to the file; the record keeps what it read.
-    HeroRecord saved = Hero;
-    saved.LastSpell = shownText(QStringLiteral("Czar"));
-    saved.LastItem = shownText(QStringLiteral("Przedmiot"));
-    saved.LastWeapon = shownText(QStringLiteral("Bron"));
-    pel::Player_Save(HeroFile, saved);
+    hero.LastSpell = shownText(QStringLiteral("Czar"));
+    hero.LastItem = shownText(QStringLiteral("Przedmiot"));
+    hero.LastWeapon = shownText(QStringLiteral("Bron"));
+    return hero;
 }
+
+// The picks on screen go to the file; the record keeps what it read.
+void FightModel::Player_Save() { pel::Player_Save(HeroFile, withPicks(Hero)); }
 
 QString FightModel::weaponDamageText() const
 {

@@ -2,6 +2,7 @@
 
 #include "combat/monsters.h"
 #include "combat/soundplayer.h"
+#include "datafiles/workdir.h"
 #include "heroes/herorecord.h"
 #include "heroes/weapons.h"
 #include "shell/formmodel.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace pel {
 
@@ -65,6 +67,8 @@ public:
 
     // The reward or the lost life, and the hand-over to the next hero.
     void EndFight();
+    // The end of the fight is decided but its files are not all written yet.
+    bool settlementPending() const { return settlement_.has_value(); }
 
     SoundPlayer& SFX() { return *sound_; }
 
@@ -114,8 +118,23 @@ private:
     // the hero sheet stay usable.
     void refuseFight(const QString& message);
 
+    // The hero as Player_Save writes him: the picks on screen go to the file.
+    HeroRecord withPicks(HeroRecord hero) const;
+
+    // The end of a fight, decided once: the hero as it leaves him, the files
+    // it writes, already encoded, and whether the game ends after them.
+    struct Settlement {
+        HeroRecord hero;
+        WorkDir::FileBatch files;
+        bool endsGame = false;
+    };
+    // Reads gra.cfg and decides the end of the fight without touching Hero
+    // or a file; empty (with the alert set) when it cannot.
+    std::optional<Settlement> settle();
+
     WindowManager& windows_;
     std::unique_ptr<SoundPlayer> sound_;
+    std::optional<Settlement> settlement_;
 };
 
 } // namespace pel

@@ -1,7 +1,6 @@
 #include "combat/fightmodel.h"
 
 #include "combat/fightnumbers.h"
-#include "datafiles/dataerror.h"
 
 #include <cmath>
 
@@ -9,7 +8,9 @@ namespace pel {
 
 void FightModel::NastTura_Click()
 {
-    if (MonHP[0] <= 0 || TargetIndex < 0) {
+    // A fight already settled whose files could not all be written: nothing
+    // more happens in it; the click tries the writing again.
+    if (settlement_ || MonHP[0] <= 0 || TargetIndex < 0) {
         EndFight();
         return;
     }
@@ -83,18 +84,14 @@ void FightModel::MonstersAttack()
 
 void FightModel::CloseDMG_Click()
 {
-    ctl(QStringLiteral("FDamage")).visible = false;
-    if (Hero.CurEndurance > 0)
-        return;
-    try {
-        Player_Save();
-    } catch (const DataError& e) {
-        // Without the saved hero the lost fight cannot be settled; the pop-up
-        // comes back at the next turn and the close can be tried again.
-        setAlert(e.message());
+    if (Hero.CurEndurance > 0 && !settlement_) {
+        ctl(QStringLiteral("FDamage")).visible = false;
         return;
     }
-    HeroSurvived = false;
+    // The pop-up of a fallen hero stays until his fall is written: a file
+    // that cannot be written leaves its OK there to try again.
+    if (!settlement_)
+        HeroSurvived = false;
     EndFight();
 }
 

@@ -60,8 +60,8 @@ MonsterCatalogue LoadMonsters(const QString& fileName, int capacity)
     return c;
 }
 
-void StartFight(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, qint16 immortalRounds,
-                const MonsterRecord& drawn, qint16 monsterIndex)
+FightCfg fightCfgFor(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, qint16 immortalRounds,
+                     const MonsterRecord& drawn, qint16 monsterIndex)
 {
     FightCfg cfg;
     cfg.MonsterFirst = initiative > drawn.Speed ? 0 : 1;
@@ -70,10 +70,16 @@ void StartFight(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, 
     cfg.ImmortalRounds = immortalRounds;
     cfg.Monster = drawn;
     cfg.MonsterIndex = monsterIndex;
-    saveFightCfg(cfg);
+    return cfg;
 }
 
-void saveFightCfg(const FightCfg& cfg)
+void StartFight(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, qint16 immortalRounds,
+                const MonsterRecord& drawn, qint16 monsterIndex)
+{
+    saveFightCfg(fightCfgFor(initiative, heroFile, tabakaBonus, immortalRounds, drawn, monsterIndex));
+}
+
+QByteArray fightCfgBytes(const FightCfg& cfg)
 {
     TextFileWriter w;
     w.number(cfg.MonsterFirst);
@@ -82,7 +88,12 @@ void saveFightCfg(const FightCfg& cfg)
     w.number(cfg.ImmortalRounds);
     writeMonster(w, cfg.Monster);
     w.number(cfg.MonsterIndex);
-    w.commit(QLatin1String(FightCfg::FileName), WorkDir::Keep::ForThisRun);
+    return w.bytes(QLatin1String(FightCfg::FileName));
+}
+
+void saveFightCfg(const FightCfg& cfg)
+{
+    WorkDir::replaceFile(QLatin1String(FightCfg::FileName), fightCfgBytes(cfg), WorkDir::Keep::ForThisRun);
 }
 
 FightCfg LoadFightCfg()

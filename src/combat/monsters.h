@@ -59,10 +59,15 @@ struct FightCfg {
     friend bool operator==(const FightCfg&, const FightCfg&) = default;
 };
 
-// Writes fight.cfg for the monster the pre-fight drew; on equal initiative
-// and speed the monsters strike first.
+// fight.cfg for the monster the pre-fight drew; on equal initiative and speed
+// the monsters strike first.
+FightCfg fightCfgFor(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, qint16 immortalRounds,
+                     const MonsterRecord& drawn, qint16 monsterIndex);
+// Writes that fight.cfg.
 void StartFight(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, qint16 immortalRounds,
                 const MonsterRecord& drawn, qint16 monsterIndex);
+// The file as saveFightCfg() writes it; throws DataError.
+QByteArray fightCfgBytes(const FightCfg& cfg);
 void saveFightCfg(const FightCfg& cfg);
 FightCfg LoadFightCfg();
 

@@ -218,9 +218,14 @@ void PrefightModel::Zakoncz_Click()
 {
     if (!ready_)
         return;
+    // The hero file and fight.cfg are one step: both are whole before either
+    // replaces the old one, and a "Zakończ" that could not write them leaves
+    // the preparation as it stands, to be ended again once the cause is gone.
+    WorkDir::FileBatch files;
     try {
-        Player_Save(HeroFile, Hero);
-        StartFight();
+        files.add(HeroFile, heroFileBytes(Hero, HeroFile), WorkDir::Keep::AcrossPowerCuts);
+        StartFight(files);
+        files.commit();
     } catch (const DataError& e) {
         setAlert(e.message());
         return;
@@ -232,9 +237,11 @@ void PrefightModel::Zakoncz_Click()
     windows_.unload(name());
 }
 
-void PrefightModel::StartFight()
+void PrefightModel::StartFight(WorkDir::FileBatch& files)
 {
-    pel::StartFight(Initiative, HeroFile, TabakaBonus, ImmortalRounds, Monsters[MonsterIndex], MonsterIndex);
+    const FightCfg cfg =
+        fightCfgFor(Initiative, HeroFile, TabakaBonus, ImmortalRounds, Monsters[MonsterIndex], MonsterIndex);
+    files.add(QLatin1String(FightCfg::FileName), fightCfgBytes(cfg), WorkDir::Keep::ForThisRun);
 }
 
 void PrefightModel::Heroshow_Click() { openHeroSheet(windows_); }

@@ -2,6 +2,7 @@
 
 #include "combat/monsters.h"
 #include "combat/soundplayer.h"
+#include "datafiles/workdir.h"
 #include "heroes/herorecord.h"
 #include "shell/formmodel.h"
 
@@ -63,7 +64,8 @@ private:
     void ShowHeroStats();
     void FillSpellList();
     void FillItemList();
-    void StartFight();
+    // Adds fight.cfg to the files "Zakończ" writes.
+    void StartFight(WorkDir::FileBatch& files);
 
     // The picked entry of a drop-down list, empty when none is picked.
     QString pickedText(const QString& list) const;

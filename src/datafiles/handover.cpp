@@ -33,7 +33,7 @@ MakehroCfg MakehroCfg::load()
     return cfg;
 }
 
-void GraCfg::save() const
+QByteArray GraCfg::bytes() const
 {
     // Never leave a file behind that its reader would refuse.
     if (PlayerCount < 1 || PlayerCount > 4)
@@ -49,8 +49,10 @@ void GraCfg::save() const
     w.number(PlayerCount);
     for (int i = 0; i < PlayerCount; ++i)
         w.text(HeroFiles[i]);
-    w.commit(QLatin1String(FileName), WorkDir::Keep::ForThisRun);
+    return w.bytes(QLatin1String(FileName));
 }
+
+void GraCfg::save() const { WorkDir::replaceFile(QLatin1String(FileName), bytes(), WorkDir::Keep::ForThisRun); }
 
 GraCfg GraCfg::load()
 {
@@ -68,13 +70,15 @@ GraCfg GraCfg::load()
     return cfg;
 }
 
-void SklepCfg::save() const
+QByteArray SklepCfg::bytes() const
 {
     TextFileWriter w;
     w.text(HeroFile);
     w.number(ShopMode);
-    w.commit(QLatin1String(FileName), WorkDir::Keep::ForThisRun);
+    return w.bytes(QLatin1String(FileName));
 }
+
+void SklepCfg::save() const { WorkDir::replaceFile(QLatin1String(FileName), bytes(), WorkDir::Keep::ForThisRun); }
 
 SklepCfg SklepCfg::load()
 {

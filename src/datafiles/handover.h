@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -26,6 +27,7 @@ struct GraCfg {
     QStringList HeroFiles;
 
     static constexpr auto FileName = "gra.cfg";
+    QByteArray bytes() const; // the file as save() writes it; throws DataError
     void save() const;
     static GraCfg load();
 };
@@ -37,6 +39,7 @@ struct SklepCfg {
     qint16 ShopMode = 1;
 
     static constexpr auto FileName = "sklep.cfg";
+    QByteArray bytes() const; // the file as save() writes it; throws DataError
     void save() const;
     static SklepCfg load();
 };

@@ -13,6 +13,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,6 +24,8 @@ namespace pel::WorkDir {
 namespace {
 
 int injectedWriteError = 0;
+QString injectedWriteFile;
+std::function<void(const QString&)> beforeRename;
 int syncs = 0;
 
 // Links may point at links; the kernel gives up after 40 as well.
@@ -68,11 +72,6 @@ QString notRegularReason() { return QStringLiteral("to nie jest zwykły plik"); 
 [[noreturn]] void failRead(const QString& name, const QString& why)
 {
     throw DataError(QStringLiteral("Nie można odczytać pliku %1: %2.").arg(name, why));
-}
-
-[[noreturn]] void failWrite(const QString& name, const QString& why)
-{
-    throw DataError(QStringLiteral("Nie można zapisać pliku %1: %2. Plik pozostał bez zmian.").arg(name, why));
 }
 
 // Follows every link of base/relative the way the kernel would, component by
@@ -165,13 +164,13 @@ int removeTemporariesIn(const QString& folder, int depth)
 }
 
 // write() until every byte is out; false with errno set on a failure.
-bool writeAll(int fd, const QByteArray& bytes)
+bool writeAll(int fd, const QByteArray& bytes, bool injectFailure)
 {
     const char* p = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
         ssize_t n;
-        if (injectedWriteError != 0) {
+        if (injectFailure) {
             errno = injectedWriteError;
             n = -1;
         } else {
@@ -320,39 +319,105 @@ QByteArray readFile(const QString& name, qint64 maxBytes)
     return bytes;
 }
 
-void replaceFile(const QString& name, const QByteArray& bytes, Keep keep)
-{
-    const QString path = resolve(name);
-    if (path.isEmpty())
-        throw DataError(outsideMessage(name));
-    const QByteArray target = QFile::encodeName(path);
+namespace {
 
-    // A new file gets the usual permissions, a replaced one keeps its own.
-    mode_t mode = 0666;
+// A file of a save on its way: where it goes, the temporary file that holds
+// it until the rename, and why it failed if it did.
+struct Staged {
+    QString name;
+    QByteArray target;
+    QByteArray temporary;
+};
+
+struct WriteFailure {
+    QString name;
+    int error = 0; // 0: the target is no regular file
+};
+
+QString whyFailed(const WriteFailure& f) { return f.error ? reason(f.error, Access::Write) : notRegularReason(); }
+
+// What the players can do once a save failed, by its cause.
+QString remedy(const WriteFailure& f)
+{
+    switch (f.error) {
+    case 0:
+    case EISDIR:
+        return QStringLiteral("usuń to, co zajmuje miejsce pliku %1, i spróbuj ponownie").arg(f.name);
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("spróbuj ponownie, gdy zwolni się miejsce na dysku");
+    case EROFS:
+        return QStringLiteral("spróbuj ponownie, gdy folder gry będzie znów zapisywalny");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("spróbuj ponownie po nadaniu uprawnień do zapisu w folderze gry");
+    default:
+        return QStringLiteral("spróbuj ponownie, gdy przyczyna zostanie usunięta");
+    }
+}
+
+// "a", "a i b", "a, b i c".
+QString listed(const QStringList& names)
+{
+    if (names.size() <= 1)
+        return names.value(0);
+    return QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" i ")
+        + names.last();
+}
+
+// "Plik a jest ...", "pliki a i b są ...": the verb follows the number.
+QString filesAre(const QStringList& names, const QString& one, const QString& many, bool capital)
+{
+    const QString head = names.size() == 1 ? QStringLiteral("plik") : QStringLiteral("pliki");
+    return (capital ? QStringLiteral("P") + head.mid(1) : head) + QLatin1Char(' ') + listed(names) + QLatin1Char(' ')
+        + (names.size() == 1 ? one : many);
+}
+
+// Whether a regular file or nothing stands at the target; its permissions,
+// which a replacing file keeps, or the usual ones for a new file.
+std::optional<WriteFailure> checkTarget(const QString& name, const QByteArray& target, mode_t* mode)
+{
     struct stat st;
     if (::stat(target.constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
-            failWrite(name, notRegularReason());
-        mode = st.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        failWrite(name, reason(errno, Access::Write));
+            return WriteFailure{name, 0};
+        if (mode)
+            *mode = st.st_mode & 07777;
+        return std::nullopt;
     }
+    if (errno != ENOENT)
+        return WriteFailure{name, errno};
+    if (mode)
+        *mode = 0666;
+    return std::nullopt;
+}
 
-    QByteArray temporary;
+// Writes the bytes into a new temporary file beside the target. Every step
+// must succeed before a rename may follow: a full disk may only show at
+// fsync() or close(), and a rename after a failed write would put an empty or
+// cut file in place of a good one. (EINVAL from fsync() is a file system that
+// cannot sync at all; the bytes were written, so that one passes, or the game
+// could never save there.)
+std::optional<WriteFailure> stage(Staged& s, const QByteArray& bytes, Keep keep)
+{
+    mode_t mode = 0666;
+    if (auto bad = checkTarget(s.name, s.target, &mode))
+        return bad;
+
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
-        temporary = target + kTemporaryMark + temporarySuffix();
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && (errno != EEXIST || attempt >= 100))
-            failWrite(name, reason(errno, Access::Write));
+        s.temporary = s.target + kTemporaryMark + temporarySuffix();
+        fd = ::open(s.temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && (errno != EEXIST || attempt >= 100)) {
+            const int error = errno;
+            s.temporary.clear();
+            return WriteFailure{s.name, error};
+        }
     }
 
-    // Every step must succeed before the rename: a full disk may only show
-    // at fsync() or close(), and a rename after a failed write would put an
-    // empty or cut file in place of a good one. (EINVAL from fsync() is a file
-    // system that cannot sync at all; the bytes were written, so that one
-    // passes, or the game could never save there.)
-    bool ok = writeAll(fd, bytes);
+    const bool injected =
+        injectedWriteError != 0 && (injectedWriteFile.isEmpty() || injectedWriteFile == s.name);
+    bool ok = writeAll(fd, bytes, injected);
     if (ok && keep == Keep::AcrossPowerCuts) {
         ok = ::fsync(fd) == 0 || errno == EINVAL;
         ++syncs;
@@ -362,17 +427,140 @@ void replaceFile(const QString& name, const QByteArray& bytes, Keep keep)
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temporary.constData(), target.constData()) != 0) {
-        ok = false;
-        error = errno;
-    }
     if (!ok) {
-        ::unlink(temporary.constData());
-        failWrite(name, reason(error, Access::Write));
+        ::unlink(s.temporary.constData());
+        s.temporary.clear();
+        return WriteFailure{s.name, error};
     }
+    return std::nullopt;
+}
+
+std::optional<WriteFailure> putInPlace(Staged& s)
+{
+    if (beforeRename)
+        beforeRename(s.name);
+    if (::rename(s.temporary.constData(), s.target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(s.temporary.constData());
+        s.temporary.clear();
+        return WriteFailure{s.name, error};
+    }
+    s.temporary.clear();
+    return std::nullopt;
+}
+
+void discard(QList<Staged>& staged)
+{
+    for (Staged& s : staged) {
+        if (!s.temporary.isEmpty())
+            ::unlink(s.temporary.constData());
+        s.temporary.clear();
+    }
+}
+
+[[noreturn]] void failWrite(const WriteFailure& f)
+{
+    throw DataError(QStringLiteral("Nie można zapisać pliku %1: %2. Plik pozostał bez zmian.").arg(f.name, whyFailed(f)));
+}
+
+// The message of a batch: the file that failed and why, then what is true of
+// every file of the step, then what to do.
+[[noreturn]] void failBatch(const WriteFailure& f, const QStringList& written, const QStringList& unchanged)
+{
+    QString text = QStringLiteral("Nie można zapisać pliku %1: %2. ").arg(f.name, whyFailed(f));
+    const QString stays = QStringLiteral("pozostał bez zmian"), stay = QStringLiteral("pozostały bez zmian");
+    if (!written.isEmpty())
+        text += filesAre(written, QStringLiteral("jest już zapisany"), QStringLiteral("są już zapisane"), true)
+            + QStringLiteral(", a ") + filesAre(unchanged, stays, stay, false);
+    else if (unchanged.size() == 1)
+        text += QStringLiteral("Plik ") + stays;
+    else
+        text += filesAre(unchanged, stays, stay, true);
+    text += QStringLiteral("; ") + remedy(f) + QLatin1Char('.');
+    throw DataError(text);
+}
+
+} // namespace
+
+void replaceFile(const QString& name, const QByteArray& bytes, Keep keep)
+{
+    const QString path = resolve(name);
+    if (path.isEmpty())
+        throw DataError(outsideMessage(name));
+    Staged s{name, QFile::encodeName(path), {}};
+    if (auto bad = stage(s, bytes, keep))
+        failWrite(*bad);
+    if (auto bad = putInPlace(s))
+        failWrite(*bad);
     // The folder is not synced as well: a power cut may then undo the rename
     // and leave the old file, which is whole too, and every save stays one
     // disk flush long.
+}
+
+void FileBatch::add(const QString& name, const QByteArray& bytes, Keep keep)
+{
+    for (Entry& e : entries_) {
+        if (e.name == name) {
+            e.bytes = bytes;
+            e.keep = keep;
+            return;
+        }
+    }
+    entries_.append(Entry{name, bytes, keep});
+}
+
+QStringList FileBatch::names() const
+{
+    QStringList out;
+    for (const Entry& e : entries_)
+        out << e.name;
+    return out;
+}
+
+QByteArray FileBatch::bytes(const QString& name) const
+{
+    for (const Entry& e : entries_) {
+        if (e.name == name)
+            return e.bytes;
+    }
+    return QByteArray();
+}
+
+void FileBatch::commit() const
+{
+    const QStringList all = names();
+    QList<Staged> staged;
+    for (const Entry& e : entries_) {
+        const QString path = resolve(e.name);
+        if (path.isEmpty())
+            throw DataError(outsideMessage(e.name));
+        staged.append(Staged{e.name, QFile::encodeName(path), {}});
+    }
+    // A target that is a folder or a pipe is found before a byte is written.
+    for (const Staged& s : staged) {
+        if (auto bad = checkTarget(s.name, s.target, nullptr))
+            failBatch(*bad, {}, all);
+    }
+    for (int i = 0; i < staged.size(); ++i) {
+        if (auto bad = stage(staged[i], entries_[i].bytes, entries_[i].keep)) {
+            discard(staged);
+            failBatch(*bad, {}, all);
+        }
+    }
+    // Writing took a while; a target swapped meanwhile still stops the step
+    // before anything is replaced.
+    for (const Staged& s : staged) {
+        if (auto bad = checkTarget(s.name, s.target, nullptr)) {
+            discard(staged);
+            failBatch(*bad, {}, all);
+        }
+    }
+    for (int i = 0; i < staged.size(); ++i) {
+        if (auto bad = putInPlace(staged[i])) {
+            discard(staged);
+            failBatch(*bad, all.mid(0, i), all.mid(i));
+        }
+    }
 }
 
 int removeStaleTemporaries()
@@ -381,7 +569,15 @@ int removeStaleTemporaries()
     return base.isEmpty() ? 0 : removeTemporariesIn(base, kCleanUpDepth);
 }
 
-void injectWriteFailure(int errorCode) { injectedWriteError = errorCode; }
+void injectWriteFailure(int errorCode) { injectWriteFailure(errorCode, QString()); }
+
+void injectWriteFailure(int errorCode, const QString& onlyFile)
+{
+    injectedWriteError = errorCode;
+    injectedWriteFile = onlyFile;
+}
+
+void setBeforeRenameHook(std::function<void(const QString& name)> hook) { beforeRename = std::move(hook); }
 
 int syncedFiles() { return syncs; }
 

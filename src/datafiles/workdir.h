@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace pel::WorkDir {
 
@@ -68,6 +72,39 @@ enum class Keep {
 // file is removed, and DataError names the file and the cause in Polish.
 void replaceFile(const QString& name, const QByteArray& bytes, Keep keep = Keep::AcrossPowerCuts);
 
+// The files of one step of the game that writes more than one (the end of a
+// fight: the hero file, gra.cfg and sklep.cfg). Every file is encoded before
+// it is added, so data a format cannot hold is refused before anything is
+// touched; commit() then checks every target, writes every new file in full
+// beside its target (each write, the sync for Keep::AcrossPowerCuts and the
+// close checked), and only when all of them are whole puts them in place one
+// rename after the other, in the order added.
+//
+// A failure before the renames leaves every file as it was. A rename can still
+// fail after others went through (the target swapped for a folder at that very
+// moment): the files before it are then new and the rest old, and committing
+// the same batch again, once the cause is gone, completes the step, as the
+// files already replaced get the same bytes again. The DataError says which
+// file could not be written and why, which files are already written and which
+// are not, and what the players can do about it.
+class FileBatch {
+public:
+    void add(const QString& name, const QByteArray& bytes, Keep keep);
+    bool isEmpty() const { return entries_.isEmpty(); }
+    QStringList names() const;
+    // The bytes added for a file, or an empty array.
+    QByteArray bytes(const QString& name) const;
+    void commit() const;
+
+private:
+    struct Entry {
+        QString name;
+        QByteArray bytes;
+        Keep keep;
+    };
+    QList<Entry> entries_;
+};
+
 // Removes our temporary files that a killed program left in the working
 // directory and its folders (links are not followed). Returns how many.
 int removeStaleTemporaries();
@@ -76,6 +113,16 @@ int removeStaleTemporaries();
 // system error code (ENOSPC, EROFS, ...), as a full or broken disk would make
 // it. 0 turns it off.
 void injectWriteFailure(int errorCode);
+
+// Tests only: like the above, but only the writes of the file of this name
+// (as the game names it: "sklep.cfg") fail, so a test can fail the second or
+// the third file of a step. An empty name fails every write.
+void injectWriteFailure(int errorCode, const QString& onlyFile);
+
+// Tests only: called with the file's name just before each rename that puts a
+// new file in place, after every check, so a test can swap the target for a
+// folder at the last moment as another program might. An empty function ends it.
+void setBeforeRenameHook(std::function<void(const QString& name)> hook);
 
 // Tests only: how many files replaceFile has synced to the disk so far.
 int syncedFiles();

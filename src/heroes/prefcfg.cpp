@@ -5,15 +5,17 @@
 
 namespace pel {
 
-void PrefCfg::save() const
+QByteArray PrefCfg::bytes() const
 {
     TextFileWriter w;
     w.text(HeroFile);
     w.number(LowestMonster);
     w.number(HighestMonster);
     w.text(MonsterFile);
-    w.commit(QLatin1String(FileName), WorkDir::Keep::ForThisRun);
+    return w.bytes(QLatin1String(FileName));
 }
+
+void PrefCfg::save() const { WorkDir::replaceFile(QLatin1String(FileName), bytes(), WorkDir::Keep::ForThisRun); }
 
 PrefCfg PrefCfg::load()
 {

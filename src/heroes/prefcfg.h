@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,6 +20,8 @@ struct PrefCfg {
 
     friend bool operator==(const PrefCfg&, const PrefCfg&) = default;
 
+    // The file as save() writes it; throws DataError for a text it cannot hold.
+    QByteArray bytes() const;
     // Replaces pref.cfg whole; throws DataError when it cannot be written.
     void save() const;
     // Throws DataError for a missing or short file, a number beyond 16 bits

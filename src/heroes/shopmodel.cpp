@@ -2,6 +2,7 @@
 
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
+#include "datafiles/workdir.h"
 #include "heroes/heroshow.h"
 #include "heroes/prefcfg.h"
 #include "shell/windowmanager.h"
@@ -265,32 +266,35 @@ void CTsklepModel::depart(qint16 lowest, qint16 highest)
 {
     if (!heroLoaded_)
         return;
-    const QString file = at(QStringLiteral("Plik")).text;
-    try {
-        // A record the hero file cannot carry stops the departure before
-        // either file is touched.
-        heroFileBytes(buildRecord(), file);
-        PrefCfg pref;
-        pref.HeroFile = file;
-        pref.LowestMonster = lowest;
-        pref.HighestMonster = highest;
-        pref.save();
-    } catch (const DataError& e) {
-        setAlert(e.message());
-        return;
-    }
-    Save_Click();
+    PrefCfg pref;
+    pref.HeroFile = at(QStringLiteral("Plik")).text;
+    pref.LowestMonster = lowest;
+    pref.HighestMonster = highest;
+    leave(&pref);
 }
 
-void CTsklepModel::Save_Click()
+void CTsklepModel::Save_Click() { leave(nullptr); }
+
+void CTsklepModel::leave(const PrefCfg* pref)
 {
     if (!heroLoaded_)
         return;
+    const QString file = at(QStringLiteral("Plik")).text;
     try {
-        pel::Player_Save(at(QStringLiteral("Plik")).text, buildRecord());
+        // Both files are encoded before either is touched, and whole before
+        // either replaces the old one: a hero the file cannot carry, a full
+        // disk or a file in the way stops the departure with the shop open
+        // and its purchases kept, and the same destination leaves once the
+        // cause is gone. The turn number comes from the hero as read, so it
+        // goes up by one however often that takes.
+        WorkDir::FileBatch files;
+        if (pref)
+            files.add(QLatin1String(PrefCfg::FileName), pref->bytes(), WorkDir::Keep::ForThisRun);
+        files.add(file, heroFileBytes(buildRecord(), file), WorkDir::Keep::AcrossPowerCuts);
+        files.commit();
     } catch (const DataError& e) {
-        // The old hero file stands and the pre-fight window is not opened:
-        // it would read a hero without this visit's purchases.
+        // The pre-fight window is not opened: it would read a hero without
+        // this visit's purchases.
         setAlert(e.message());
         return;
     }

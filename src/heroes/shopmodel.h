@@ -12,6 +12,7 @@
 namespace pel {
 
 class WindowManager;
+struct PrefCfg;
 
 // "Sklep": the hero in turn spends development points between fights and
 // picks where to fight next. Purchases are final; nothing reaches a file
@@ -73,6 +74,9 @@ private:
     void Player_Load();
     void readHero(const HeroRecord& hero);
     void depart(qint16 lowest, qint16 highest);
+    // Writes pref.cfg (for a destination) and the hero file as one step, then
+    // hands over to the pre-fight window.
+    void leave(const PrefCfg* pref);
     // A click on a control of a panel this visit does not offer.
     bool inHiddenPanel(const QString& array) const;
 

@@ -3,6 +3,7 @@
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
 #include "datafiles/textfile.h"
+#include "datafiles/workdir.h"
 #include "dice/kosci.h"
 
 namespace pel {
@@ -117,13 +118,22 @@ void MainModel::Start_Click()
     for (int i = 0; i < n; ++i)
         gra.HeroFiles << at(QStringLiteral("gracz"), i).text;
 
+    // The offer is rolled once: a start that could not write its files and
+    // is tried again offers the same.
+    if (!offer_)
+        offer_ = qint16(Kosci::RollRange(1, 4));
     SklepCfg sklep;
     sklep.HeroFile = QStringLiteral("hero1.boh");
-    sklep.ShopMode = qint16(Kosci::RollRange(1, 4));
+    sklep.ShopMode = *offer_;
 
+    // Both files are whole before either replaces the old one, so the shop
+    // never opens on a turn order of an earlier game; a start that still
+    // fails half-way is completed by the next click, which writes both again.
     try {
-        gra.save();
-        sklep.save();
+        WorkDir::FileBatch files;
+        files.add(QLatin1String(GraCfg::FileName), gra.bytes(), WorkDir::Keep::ForThisRun);
+        files.add(QLatin1String(SklepCfg::FileName), sklep.bytes(), WorkDir::Keep::ForThisRun);
+        files.commit();
     } catch (const DataError& e) {
         setAlert(e.message());
         return;

@@ -3,6 +3,10 @@
 #include "shell/formmodel.h"
 #include "shell/windowmanager.h"
 
+#include <QtGlobal>
+
+#include <optional>
+
 namespace pel {
 
 struct MakehroCfg;
@@ -30,6 +34,8 @@ private:
     bool startPointsFit(const MakehroCfg& cfg);
 
     WindowManager& windows_;
+    // The shop's first offer, from the first "Zacznij" on.
+    std::optional<qint16> offer_;
 };
 
 } // namespace pel

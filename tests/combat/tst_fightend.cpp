@@ -1,6 +1,7 @@
 #include "fightscene.h"
 
 #include <QDir>
+#include <QMap>
 #include <QTest>
 
 using namespace pel;
@@ -8,6 +9,7 @@ using namespace pel::test;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(DiceSpec)
+Q_DECLARE_METATYPE(pel::test::WriteObstacle::Kind)
 
 namespace {
 
@@ -55,7 +57,9 @@ private slots:
     void lastHerosLastLifeEndsTheGame();
     void brokenTurnOrder_data();
     void brokenTurnOrder();
-    void shopFileCannotBeWritten();
+    void failedWriteIsFinishedByTheSameButton_data();
+    void failedWriteIsFinishedByTheSameButton();
+    void pendingEndIgnoresTheRestOfTheFight();
     void sixteenBitCeilings_data();
     void sixteenBitCeilings();
 };
@@ -318,21 +322,193 @@ void TestFightEnd::brokenTurnOrder()
     QCOMPARE(Player_Load(u"hero1.boh"_s).Kills[4], 1);
 }
 
-void TestFightEnd::shopFileCannotBeWritten()
-{
-    Ending s(heroes(2));
-    QVERIFY(QFile::remove(u"sklep.cfg"_s));
-    QVERIFY(QDir().mkdir(u"sklep.cfg"_s));
-    s.roll(2, 1, 4);
-    s->TargetIndex = -1;
-    s->click(u"NastTura"_s);
+namespace {
 
-    QVERIFY2(s->alert().contains(u"sklep.cfg"_s), qPrintable(s->alert()));
+// The ways a fight ends that write files, with the roster they start from.
+enum class Outcome { Won, DiedWithLivesLeft, LeftTheGame, LastHeroLastLife };
+
+struct EndingCase {
+    const char* name;
+    Outcome outcome;
+    int players;
+    QStringList files; // what the ending writes, in its order
+};
+
+const EndingCase kEndings[] = {
+    {"won", Outcome::Won, 2, {u"hero1.boh"_s, u"gra.cfg"_s, u"sklep.cfg"_s}},
+    {"died with lives left", Outcome::DiedWithLivesLeft, 2, {u"hero1.boh"_s, u"gra.cfg"_s, u"sklep.cfg"_s}},
+    {"left the game", Outcome::LeftTheGame, 3, {u"hero1.boh"_s, u"gra.cfg"_s, u"sklep.cfg"_s}},
+    {"last hero's last life", Outcome::LastHeroLastLife, 1, {u"hero1.boh"_s}},
+};
+
+// Brings the fight to its end and clicks what the player clicks there:
+// "Następna Tura" after a won fight, the OK of the "DAMAGE!" pop-up after a
+// death. Returns that button.
+QString endTheFight(Ending& s, Outcome outcome)
+{
+    if (outcome == Outcome::Won) {
+        s->TargetIndex = -1;
+        s->MonHP.fill(0);
+        return u"NastTura"_s;
+    }
+    s->Hero.CurEndurance = -4;
+    s->ctl(u"FDamage"_s).visible = true;
+    for (const char* button : {"Atak", "Rzuc", "Uzyj"})
+        s->ctl(QString::fromLatin1(button)).enabled = false;
+    return u"CloseDMG"_s;
+}
+
+HeroRecord endingHero(Outcome outcome)
+{
+    HeroRecord hero = fighter();
+    hero.Lives = outcome == Outcome::LeftTheGame || outcome == Outcome::LastHeroLastLife ? 1 : 3;
+    return hero;
+}
+
+} // namespace
+
+void TestFightEnd::failedWriteIsFinishedByTheSameButton_data()
+{
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<WriteObstacle::Kind>("kind");
+
+    for (int e = 0; e < int(std::size(kEndings)); ++e) {
+        for (int f = 0; f < kEndings[e].files.size(); ++f) {
+            for (const auto kind : {WriteObstacle::NoSpace, WriteObstacle::InputOutput, WriteObstacle::Folder,
+                                    WriteObstacle::FolderAtRename})
+                QTest::addRow("%s, %s, %s", kEndings[e].name, qPrintable(kEndings[e].files[f]),
+                              WriteObstacle::kindName(kind))
+                    << e << f << kind;
+        }
+    }
+}
+
+// Whichever file of the end of a fight cannot be written, the fight window
+// stays with the button that was clicked still usable and a message naming
+// the file and saying what became of the others; clicking it again once the
+// cause is gone ends the fight exactly as an undisturbed ending would: the
+// same bytes in every file, one reward, one life, one kill, one roll of the
+// shop's offer, the turn passed once.
+void TestFightEnd::failedWriteIsFinishedByTheSameButton()
+{
+    QFETCH(int, ending);
+    QFETCH(int, failing);
+    QFETCH(WriteObstacle::Kind, kind);
+    const EndingCase& c = kEndings[ending];
+    const bool endsGame = c.outcome == Outcome::LastHeroLastLife;
+
+    // The ending undisturbed, for the files it should leave.
+    QMap<QString, QByteArray> clean;
+    {
+        Ending s(heroes(c.players), endingHero(c.outcome));
+        s.roll(3, 1, 4);
+        s->click(endTheFight(s, c.outcome));
+        QCOMPARE(s->alert(), QString());
+        for (const QString& f : c.files)
+            clean[f] = s.file(f);
+    }
+
+    Ending s(heroes(c.players), endingHero(c.outcome));
+    if (!endsGame)
+        s.roll(3, 1, 4);
+    const QString button = endTheFight(s, c.outcome);
+    QMap<QString, QByteArray> before;
+    for (const QString& f : {u"hero1.boh"_s, u"gra.cfg"_s, u"sklep.cfg"_s})
+        before[f] = s.file(f);
+    const HeroRecord heroBefore = s->Hero;
+    const QString file = c.files[failing];
+    // The turn order is read before anything is decided: a folder there stops
+    // the ending at its first step, before a file is written.
+    const bool unread = file == u"gra.cfg"_s && kind == WriteObstacle::Folder;
+    {
+        WriteObstacle obstacle(kind, file);
+        s->click(button);
+
+        const QString alert = s->alert();
+        const int replaced = obstacle.atRename() ? failing : 0;
+        if (unread) {
+            QCOMPARE(alert, u"Nie można odczytać pliku gra.cfg: to nie jest zwykły plik."_s);
+        } else {
+            QVERIFY2(alert.startsWith(u"Nie można zapisać pliku %1: %2. "_s.arg(file, obstacle.why())),
+                     qPrintable(alert));
+            if (replaced > 0)
+                QVERIFY2(alert.contains(u"już zapisan"_s), qPrintable(alert));
+            else
+                QVERIFY2(alert.contains(u"bez zmian"_s) && !alert.contains(u"już"_s), qPrintable(alert));
+            QVERIFY2(alert.contains(u"spróbuj ponownie"_s), qPrintable(alert));
+        }
+        obstacle.remove();
+        for (int i = 0; i < c.files.size(); ++i)
+            QCOMPARE(s.file(c.files[i]), i < replaced ? clean[c.files[i]] : before[c.files[i]]);
+    }
     QVERIFY(s.windows.ops.isEmpty());
-    QCOMPARE(s->Hero.Kills[4], 0);
-    // The turn order has passed on already: another try would pass it twice.
-    QCOMPARE(s.file(u"gra.cfg"_s), graBytes({u"hero2.boh"_s, u"hero1.boh"_s}));
-    QVERIFY(!s->at(u"NastTura"_s).enabled);
+    QCOMPARE(s->settlementPending(), !unread);
+    QVERIFY(s->Hero == heroBefore);
+    QVERIFY(s->at(button).enabled);
+    if (button == u"CloseDMG"_s)
+        QVERIFY(s->at(u"FDamage"_s).visible);
+
+    s->setAlert(QString());
+    s->click(button);
+    QCOMPARE(s->alert(), QString());
+    QCOMPARE(s.windows.ops, endsGame ? QStringList{u"quit"_s} : kToShop);
+    QCOMPARE(s.dice.draws, endsGame ? 0 : 1);
+    QVERIFY(!s->settlementPending());
+    for (const QString& f : c.files)
+        QCOMPARE(s.file(f), clean[f]);
+    for (const QString& f : {u"gra.cfg"_s, u"sklep.cfg"_s}) {
+        if (!c.files.contains(f))
+            QCOMPARE(s.file(f), before[f]);
+    }
+    QCOMPARE(entriesIn(s.dir.path()),
+             (QStringList{u"bron.cfg"_s, u"fight.cfg"_s, u"gra.cfg"_s, u"hero1.boh"_s, u"sklep.cfg"_s}));
+
+    // And what the files say: one reward, one life, one kill.
+    const HeroRecord saved = Player_Load(u"hero1.boh"_s);
+    switch (c.outcome) {
+    case Outcome::Won:
+        QCOMPARE(saved.Points, 5); // 1.747 on top of 3
+        QCOMPARE(saved.Kills[4], 1);
+        QCOMPARE(saved.Lives, 3);
+        QCOMPARE(s.file(u"gra.cfg"_s), graBytes({u"hero2.boh"_s, u"hero1.boh"_s}));
+        break;
+    case Outcome::DiedWithLivesLeft:
+        QCOMPARE(saved.Lives, 2);
+        QCOMPARE(saved.Points, 3);
+        QCOMPARE(saved.Kills[4], 0);
+        QCOMPARE(s.file(u"gra.cfg"_s), graBytes({u"hero2.boh"_s, u"hero1.boh"_s}));
+        break;
+    case Outcome::LeftTheGame:
+        QCOMPARE(saved.Lives, 1);
+        QCOMPARE(saved.CurEndurance, -4);
+        QCOMPARE(s.file(u"gra.cfg"_s), graBytes({u"hero2.boh"_s, u"hero3.boh"_s}));
+        break;
+    case Outcome::LastHeroLastLife:
+        QCOMPARE(saved.CurEndurance, -4);
+        break;
+    }
+}
+
+// A pending end is what a second click writes, whatever is clicked: a fallen
+// hero's "Następna Tura" does not bring the monsters back for more blows.
+void TestFightEnd::pendingEndIgnoresTheRestOfTheFight()
+{
+    Ending s(heroes(2), endingHero(Outcome::DiedWithLivesLeft));
+    s.roll(2, 1, 4);
+    endTheFight(s, Outcome::DiedWithLivesLeft);
+    {
+        WriteObstacle obstacle(WriteObstacle::NoSpace, u"sklep.cfg"_s);
+        s->click(u"CloseDMG"_s);
+        QVERIFY(s->settlementPending());
+    }
+    s->setAlert(QString());
+    s->click(u"NastTura"_s);
+    QCOMPARE(s->alert(), QString());
+    QCOMPARE(s.windows.ops, kToShop);
+    QCOMPARE(s.dice.draws, 1);
+    QCOMPARE(Player_Load(u"hero1.boh"_s).Lives, 2);
+    QCOMPARE(s.file(u"sklep.cfg"_s), crlf({u"hero2.boh"_s, u" 2 "_s}));
 }
 
 void TestFightEnd::sixteenBitCeilings_data()

@@ -339,10 +339,14 @@ void TestFightTurn::unsavedDeathIsNotSettled()
     QVERIFY(QFile::remove(u"hero1.boh"_s));
     QVERIFY(QDir().mkdir(u"hero1.boh"_s));
     s->Hero.CurEndurance = -2;
+    s->ctl(u"FDamage"_s).visible = true;
+    s.roll(4, 1, 4);
     s->click(u"CloseDMG"_s);
 
     QVERIFY2(s->alert().contains(u"hero1.boh"_s), qPrintable(s->alert()));
-    QVERIFY(s->HeroSurvived);
+    // Decided, not written: the pop-up's OK stays to write it.
+    QVERIFY(s->settlementPending());
+    QVERIFY(s->at(u"FDamage"_s).visible);
     QCOMPARE(s->Hero.Lives, 2);
     QCOMPARE(s.dir.read(u"gra.cfg"_s), crlf({u" 2 "_s, u"hero1.boh"_s, u"hero2.boh"_s}));
     QVERIFY(!s.dir.exists(u"sklep.cfg"_s));

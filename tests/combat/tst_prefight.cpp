@@ -12,6 +12,8 @@ using namespace pel;
 using namespace pel::test;
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(pel::test::WriteObstacle::Kind)
+
 namespace {
 
 // A hero whose every field differs from its neighbours, so a line written
@@ -148,6 +150,7 @@ private slots:
     void heroSheet();
     void badInput_data();
     void badInput();
+    void failedWrites_data();
     void failedWrites();
 };
 
@@ -777,14 +780,33 @@ void TestPrefight::badInput()
     QCOMPARE(wd.read(u"hero1.boh"_s), heroBefore);
 }
 
-// A write that fails leaves the window open with the message; the hero file
-// comes first, so fight.cfg is not touched when the hero cannot be saved.
+void TestPrefight::failedWrites_data()
+{
+    QTest::addColumn<int>("failing"); // 0 the hero file, 1 fight.cfg
+    QTest::addColumn<WriteObstacle::Kind>("kind");
+
+    for (int failing = 0; failing < 2; ++failing) {
+        for (const auto kind : {WriteObstacle::NoSpace, WriteObstacle::InputOutput, WriteObstacle::Folder,
+                                WriteObstacle::FolderAtRename})
+            QTest::addRow("%s, %s", failing ? "fight.cfg" : "hero file", WriteObstacle::kindName(kind))
+                << failing << kind;
+    }
+}
+
+// A "Zakończ" that cannot write both files leaves the window open with the
+// preparation as it stands and the message naming the file; clicked again
+// once the cause is gone it writes both whole and goes on to the fight. An
+// item used before is spent once.
 void TestPrefight::failedWrites()
 {
+    QFETCH(int, failing);
+    QFETCH(WriteObstacle::Kind, kind);
+
     WorkingDir wd;
     Scene s;
     s.hero.Items[5] = 1;
     s.write(wd);
+    const QByteArray oldHero = wd.read(u"hero1.boh"_s);
     const QByteArray oldFight = crlf({u"an earlier fight"_s});
     wd.write(u"fight.cfg"_s, oldFight);
     ScriptedRandom dice({0.0f});
@@ -793,32 +815,35 @@ void TestPrefight::failedWrites()
     w.m.Form_Load();
     pick(w.m, u"Przedmioty"_s, u"Krzepiący Baton"_s);
     w.m.click(u"Uzyj"_s);
+    HeroRecord spent = s.hero;
+    spent.Items[5] = 0;
+    const QByteArray hero = heroFileBytes(spent, u"hero1.boh"_s);
+    const QByteArray fight = fightCfgBytes(fightCfgFor(10012, u"hero1.boh"_s, 0, 0, beast(), 0));
 
-    // The hero file cannot be replaced while a folder stands in its place.
-    QDir dir(wd.path());
-    QVERIFY(dir.remove(u"hero1.boh"_s));
-    QVERIFY(dir.mkdir(u"hero1.boh"_s));
-    w.m.click(u"Zakoncz"_s);
-    QVERIFY2(w.m.alert().contains(u"hero1.boh"_s), qPrintable(w.m.alert()));
-    QVERIFY(w.windows.ops.isEmpty());
-    QCOMPARE(wd.read(u"fight.cfg"_s), oldFight);
+    const QString file = failing ? u"fight.cfg"_s : u"hero1.boh"_s;
+    {
+        WriteObstacle obstacle(kind, file);
+        w.m.click(u"Zakoncz"_s);
+        const QString alert = w.m.alert();
+        QVERIFY2(alert.startsWith(u"Nie można zapisać pliku %1: %2. "_s.arg(file, obstacle.why())), qPrintable(alert));
+        const bool heroWritten = obstacle.atRename() && failing == 1;
+        QVERIFY2(alert.contains(heroWritten ? u"Plik hero1.boh jest już zapisany, a plik fight.cfg pozostał bez zmian"_s
+                                            : u"Pliki hero1.boh i fight.cfg pozostały bez zmian"_s),
+                 qPrintable(alert));
+        obstacle.remove();
+        QVERIFY(w.windows.ops.isEmpty());
+        QVERIFY(w.m.at(u"Zakoncz"_s).enabled);
+        QCOMPARE(wd.read(u"hero1.boh"_s), heroWritten ? hero : oldHero);
+        QCOMPARE(wd.read(u"fight.cfg"_s), oldFight);
+    }
 
-    // Once the folder is gone the same preparation goes on to the fight.
     w.m.setAlert(QString());
-    QVERIFY(dir.rmdir(u"hero1.boh"_s));
-    QVERIFY(dir.remove(u"fight.cfg"_s));
-    QVERIFY(dir.mkdir(u"fight.cfg"_s));
-    w.m.click(u"Zakoncz"_s);
-    QVERIFY2(w.m.alert().contains(u"fight.cfg"_s), qPrintable(w.m.alert()));
-    QVERIFY(w.windows.ops.isEmpty());
-    QCOMPARE(linesOf(wd.read(u"hero1.boh"_s)).value(100), u" 0 "_s); // the baton is spent
-
-    w.m.setAlert(QString());
-    QVERIFY(dir.rmdir(u"fight.cfg"_s));
     w.m.click(u"Zakoncz"_s);
     QCOMPARE(w.m.alert(), QString());
-    QCOMPARE(linesOf(wd.read(u"fight.cfg"_s)).value(0), u" 0 "_s); // 10012 against 12
     QCOMPARE(w.windows.ops, (QStringList{u"hide Prefight"_s, u"show Fight"_s, u"unload Prefight"_s}));
+    QCOMPARE(wd.read(u"hero1.boh"_s), hero);
+    QCOMPARE(wd.read(u"fight.cfg"_s), fight);
+    QCOMPARE(entriesIn(wd.path()), (QStringList{u"fight.cfg"_s, u"hero1.boh"_s, u"monsters.cfg"_s, u"pref.cfg"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestPrefight)

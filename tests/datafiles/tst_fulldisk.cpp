@@ -1,12 +1,14 @@
 #include "combat/monsters.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
+#include "datafiles/workdir.h"
 #include "heroes/herorecord.h"
 #include "heroes/prefcfg.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,8 +58,20 @@ public:
         while (filler.write(chunk) == chunk.size() && filler.flush()) {
         }
     }
+    // Takes every free byte but one page: room for one small file more.
+    void fillButOnePage(const QString& theFileThatMustFail)
+    {
+        if (!mounted_) {
+            WorkDir::injectWriteFailure(ENOSPC, theFileThatMustFail);
+            return;
+        }
+        fill();
+        QFile filler(QDir(dir_.path()).filePath(kFiller));
+        QVERIFY(filler.resize(filler.size() - 4096));
+    }
     void free()
     {
+        WorkDir::injectWriteFailure(0);
         failure_.reset();
         QFile::remove(QDir(dir_.path()).filePath(kFiller));
     }
@@ -182,6 +196,7 @@ private slots:
     void fullDisk_data() { addWriterRows(); }
     void fullDisk();
     void readOnlyDisk();
+    void stepOnAFullDisk();
     void systemReasons_data();
     void systemReasons();
 };
@@ -231,6 +246,45 @@ void TestFullDisk::readOnlyDisk()
         QCOMPARE(disk.read(file), old);
     }
     QCOMPARE(disk.files(), files);
+}
+
+// The end of a fight on a disk with room for its first file only: the disk
+// is full between two files of the step. Nothing is replaced, nothing is
+// left behind, and the message says so; with room again the same files go in.
+void TestFullDisk::stepOnAFullDisk()
+{
+    SmallDisk disk;
+    const auto step = [](int v) {
+        writers()[0].save(v); // hero1.boh
+        writers()[2].save(v); // gra.cfg
+        writers()[3].save(v); // sklep.cfg
+    };
+    step(0);
+    const QStringList files{u"hero1.boh"_s, u"gra.cfg"_s, u"sklep.cfg"_s};
+    QMap<QString, QByteArray> old, fresh;
+    for (const QString& f : files)
+        old[f] = disk.read(f);
+    step(1);
+    WorkDir::FileBatch batch;
+    for (const QString& f : files) {
+        fresh[f] = disk.read(f);
+        batch.add(f, fresh[f], f == files[0] ? WorkDir::Keep::AcrossPowerCuts : WorkDir::Keep::ForThisRun);
+    }
+    step(0);
+
+    disk.fillButOnePage(u"gra.cfg"_s);
+    QCOMPARE(messageOf([&] { batch.commit(); }),
+             u"Nie można zapisać pliku gra.cfg: brak miejsca na dysku. Pliki hero1.boh, gra.cfg i sklep.cfg "
+             "pozostały bez zmian; spróbuj ponownie, gdy zwolni się miejsce na dysku."_s);
+    for (const QString& f : files)
+        QCOMPARE(disk.read(f), old[f]);
+    QCOMPARE(disk.files(), (QStringList{u"gra.cfg"_s, u"hero1.boh"_s, u"sklep.cfg"_s}));
+
+    disk.free();
+    batch.commit();
+    for (const QString& f : files)
+        QCOMPARE(disk.read(f), fresh[f]);
+    QCOMPARE(disk.files(), (QStringList{u"gra.cfg"_s, u"hero1.boh"_s, u"sklep.cfg"_s}));
 }
 
 void TestFullDisk::systemReasons_data()

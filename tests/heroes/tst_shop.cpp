@@ -13,6 +13,9 @@ using pel::test::colourOf;
 using pel::test::crlf;
 using pel::test::RecordingWindowManager;
 using pel::test::WorkingDir;
+using pel::test::WriteObstacle;
+
+Q_DECLARE_METATYPE(pel::test::WriteObstacle::Kind)
 
 namespace {
 
@@ -469,25 +472,27 @@ void TestShop::unreadableHero()
 
 void TestShop::failedWrites_data()
 {
-    QTest::addColumn<QString>("blocked");  // turned into a folder after the load
-    QTest::addColumn<Lines>("hero");
-    QTest::addColumn<QString>("alertHas");
-    QTest::addColumn<bool>("prefWritten");
+    QTest::addColumn<int>("failing"); // 0 pref.cfg, 1 the hero file
+    QTest::addColumn<WriteObstacle::Kind>("kind");
 
-    QTest::newRow("pref.cfg") << u"pref.cfg"_s << Lines{} << u"pref.cfg"_s << false;
-    QTest::newRow("hero file") << u"hero1.boh"_s << Lines{} << u"hero1.boh"_s << true;
+    for (int failing = 0; failing < 2; ++failing) {
+        for (const auto kind : {WriteObstacle::NoSpace, WriteObstacle::InputOutput, WriteObstacle::Folder,
+                                WriteObstacle::FolderAtRename})
+            QTest::addRow("%s, %s", failing ? "hero file" : "pref.cfg", WriteObstacle::kindName(kind))
+                << failing << kind;
+    }
 }
 
-// A departure that cannot write keeps the shop open with the purchases of
-// the visit, leaves the hero file as it was and opens no pre-fight window.
+// A departure that cannot write both files keeps the shop open with the
+// purchases of the visit and the destinations usable, names the file and
+// says what became of the other one; the same destination, chosen again once
+// the cause is gone, leaves with both files whole and the turn raised once.
 void TestShop::failedWrites()
 {
-    QFETCH(QString, blocked);
-    QFETCH(Lines, hero);
-    QFETCH(QString, alertHas);
-    QFETCH(bool, prefWritten);
+    QFETCH(int, failing);
+    QFETCH(WriteObstacle::Kind, kind);
 
-    const QByteArray before = crlf(with(exampleHero(), hero));
+    const QByteArray before = crlf(exampleHero());
     wd_->write(u"hero1.boh"_s, before);
     sklep(u"hero1.boh"_s, u" 1 "_s);
     RecordingWindowManager windows;
@@ -495,39 +500,43 @@ void TestShop::failedWrites()
     m.Form_Load();
     QCOMPARE(m.alert(), QString());
     m.click(u"PLUS_7"_s);
-    QDir dir(wd_->path());
-    if (blocked == u"hero1.boh"_s)
-        QVERIFY(dir.rename(u"hero1.boh"_s, u"kept.boh"_s));
-    if (!blocked.isEmpty())
-        QVERIFY(dir.mkdir(blocked));
+    const QByteArray pref = crlf(prefLines(u"hero1.boh"_s, 20, 25));
+    const QByteArray hero = heroFileBytes(m.buildRecord(), u"hero1.boh"_s);
 
-    m.click(u"w6"_s);
-    QVERIFY2(m.alert().contains(alertHas), qPrintable(m.alert()));
-    QVERIFY(windows.ops.isEmpty());
-    QCOMPARE(m.at(u"Ile_jeszcze"_s).text, u"6"_s);
-    QCOMPARE(m.at(u"wyp_0"_s).text, u"3"_s);
-    QCOMPARE(wd_->read(blocked == u"hero1.boh"_s ? u"kept.boh"_s : u"hero1.boh"_s), before);
-    if (prefWritten)
-        QCOMPARE(wd_->read(u"pref.cfg"_s), crlf(prefLines(u"hero1.boh"_s, 20, 25)));
-    else
-        QVERIFY(!QFileInfo(dir.filePath(u"pref.cfg"_s)).isFile());
-    // No half-written file or temporary copy is left lying about.
-    for (const QString& name : dir.entryList(QDir::Files))
-        QVERIFY2(QStringList({u"bron.cfg"_s, u"sklep.cfg"_s, u"hero1.boh"_s, u"kept.boh"_s, u"pref.cfg"_s})
-                     .contains(name),
-                 qPrintable(name));
-
-    // Once the way is clear the same visit leaves as usual.
-    if (!blocked.isEmpty()) {
-        QVERIFY(dir.rmdir(blocked));
-        if (blocked == u"hero1.boh"_s)
-            QVERIFY(dir.rename(u"kept.boh"_s, u"hero1.boh"_s));
-        m.setAlert(QString());
+    const QString file = failing ? u"hero1.boh"_s : u"pref.cfg"_s;
+    {
+        WriteObstacle obstacle(kind, file);
         m.click(u"w6"_s);
-        QCOMPARE(m.alert(), QString());
-        QCOMPARE(windows.ops, kDeparted);
-        QCOMPARE(Player_Load(u"hero1.boh"_s).Grenades, qint16(3));
+        const QString alert = m.alert();
+        QVERIFY2(alert.startsWith(u"Nie można zapisać pliku %1: %2. "_s.arg(file, obstacle.why())), qPrintable(alert));
+        const bool prefWritten = obstacle.atRename() && failing == 1;
+        QVERIFY2(alert.contains(prefWritten ? u"Plik pref.cfg jest już zapisany, a plik hero1.boh pozostał bez zmian"_s
+                                            : u"Pliki pref.cfg i hero1.boh pozostały bez zmian"_s),
+                 qPrintable(alert));
+        obstacle.remove();
+        QVERIFY(windows.ops.isEmpty());
+        QCOMPARE(m.at(u"Ile_jeszcze"_s).text, u"6"_s);
+        QCOMPARE(m.at(u"wyp_0"_s).text, u"3"_s);
+        QVERIFY(m.at(u"w6"_s).enabled);
+        QCOMPARE(wd_->read(u"hero1.boh"_s), before);
+        if (prefWritten)
+            QCOMPARE(wd_->read(u"pref.cfg"_s), pref);
+        else
+            QVERIFY(!wd_->exists(u"pref.cfg"_s));
+        QStringList files{u"bron.cfg"_s, u"hero1.boh"_s, u"sklep.cfg"_s};
+        if (prefWritten)
+            files.insert(2, u"pref.cfg"_s);
+        QCOMPARE(pel::test::entriesIn(wd_->path()), files);
     }
+
+    m.setAlert(QString());
+    m.click(u"w6"_s);
+    QCOMPARE(m.alert(), QString());
+    QCOMPARE(windows.ops, kDeparted);
+    QCOMPARE(wd_->read(u"pref.cfg"_s), pref);
+    QCOMPARE(wd_->read(u"hero1.boh"_s), hero);
+    QCOMPARE(Player_Load(u"hero1.boh"_s).TurnNumber, qint16(5));
+    QCOMPARE(Player_Load(u"hero1.boh"_s).Grenades, qint16(3));
 }
 
 QTEST_GUILESS_MAIN(TestShop)

@@ -14,6 +14,8 @@ using namespace pel;
 using namespace pel::test;
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(pel::test::WriteObstacle::Kind)
+
 namespace {
 
 QString marks(const MainModel& m)
@@ -250,18 +252,63 @@ private slots:
         QCOMPARE(dice.draws, 0);
     }
 
+    void startWriteFails_data()
+    {
+        QTest::addColumn<int>("failing"); // 0 gra.cfg, 1 sklep.cfg
+        QTest::addColumn<WriteObstacle::Kind>("kind");
+        for (int failing = 0; failing < 2; ++failing) {
+            for (const auto kind : {WriteObstacle::NoSpace, WriteObstacle::InputOutput, WriteObstacle::Folder,
+                                    WriteObstacle::FolderAtRename})
+                QTest::addRow("%s, %s", failing ? "sklep.cfg" : "gra.cfg", WriteObstacle::kindName(kind))
+                    << failing << kind;
+        }
+    }
+    // A start that cannot write both files keeps the roster with "Zacznij"
+    // and says which file failed and what became of the other; the next
+    // click, once the cause is gone, writes both with the offer rolled the
+    // first time, and the shop opens.
     void startWriteFails()
     {
+        QFETCH(int, failing);
+        QFETCH(WriteObstacle::Kind, kind);
         WorkingDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sklep.cfg")));
+        // The files of an earlier game.
+        const QByteArray oldGra = crlf({u" 1 "_s, u"hero4.boh"_s}), oldSklep = crlf({u"hero4.boh"_s, u" 3 "_s});
+        dir.write(u"gra.cfg"_s, oldGra);
+        dir.write(u"sklep.cfg"_s, oldSklep);
         ScriptedRandom dice({0.0f});
         ScopedGenerator scoped(dice);
         RecordingWindowManager wm;
         MainModel m(wm);
-        mark(m, 1);
+        mark(m, 2);
+        const QByteArray gra = crlf({u" 2 "_s, u"hero1.boh"_s, u"hero2.boh"_s}), sklep = crlf({u"hero1.boh"_s, u" 1 "_s});
+
+        const QString file = failing ? u"sklep.cfg"_s : u"gra.cfg"_s;
+        {
+            WriteObstacle obstacle(kind, file);
+            m.click(QStringLiteral("Start"));
+            const QString alert = m.alert();
+            QVERIFY2(alert.startsWith(u"Nie można zapisać pliku %1: %2. "_s.arg(file, obstacle.why())),
+                     qPrintable(alert));
+            const bool graWritten = obstacle.atRename() && failing == 1;
+            QVERIFY2(alert.contains(graWritten ? u"Plik gra.cfg jest już zapisany, a plik sklep.cfg pozostał bez zmian"_s
+                                               : u"Pliki gra.cfg i sklep.cfg pozostały bez zmian"_s),
+                     qPrintable(alert));
+            obstacle.remove();
+            QVERIFY(wm.ops.isEmpty());
+            QVERIFY(m.at(u"Start"_s).enabled);
+            QCOMPARE(dir.read(u"gra.cfg"_s), graWritten ? gra : oldGra);
+            QCOMPARE(dir.read(u"sklep.cfg"_s), oldSklep);
+        }
+
+        m.setAlert(QString());
         m.click(QStringLiteral("Start"));
-        QVERIFY(m.alert().contains(QStringLiteral("sklep.cfg")));
-        QVERIFY(wm.ops.isEmpty());
+        QCOMPARE(m.alert(), QString());
+        QCOMPARE(wm.ops, (QStringList{u"hide Main"_s, u"show CTsklep"_s, u"unload Main"_s}));
+        QCOMPARE(dice.draws, 1);
+        QCOMPARE(dir.read(u"gra.cfg"_s), gra);
+        QCOMPARE(dir.read(u"sklep.cfg"_s), sklep);
+        QCOMPARE(entriesIn(dir.path()), (QStringList{u"gra.cfg"_s, u"sklep.cfg"_s}));
     }
 
     void startUpSequence()

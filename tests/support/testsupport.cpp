@@ -4,9 +4,12 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTest>
+
+#include <cerrno>
 
 namespace pel::test {
 
@@ -97,6 +100,95 @@ void WorkingDir::copyGameDataSet() const
 ScopedWriteFailure::ScopedWriteFailure(int errorCode) { WorkDir::injectWriteFailure(errorCode); }
 
 ScopedWriteFailure::~ScopedWriteFailure() { WorkDir::injectWriteFailure(0); }
+
+namespace {
+
+QString aside(const QString& file) { return file + QStringLiteral(".aside"); }
+
+} // namespace
+
+const char* WriteObstacle::kindName(Kind kind)
+{
+    switch (kind) {
+    case NoSpace:
+        return "disk full";
+    case InputOutput:
+        return "I/O error";
+    case Folder:
+        return "a folder in its place";
+    case FolderAtRename:
+        return "a folder in its place at the rename";
+    }
+    return "?";
+}
+
+WriteObstacle::WriteObstacle(Kind kind, const QString& file)
+    : kind_(kind), file_(file)
+{
+    switch (kind_) {
+    case NoSpace:
+        WorkDir::injectWriteFailure(ENOSPC, file_);
+        break;
+    case InputOutput:
+        WorkDir::injectWriteFailure(EIO, file_);
+        break;
+    case Folder:
+        block();
+        break;
+    case FolderAtRename:
+        WorkDir::setBeforeRenameHook([this](const QString& name) {
+            if (name == file_ && !blocked_)
+                block();
+        });
+        break;
+    }
+}
+
+WriteObstacle::~WriteObstacle()
+{
+    if (active_)
+        remove();
+}
+
+void WriteObstacle::block()
+{
+    QDir dir;
+    if (QFileInfo(file_).isFile() && !dir.rename(file_, aside(file_)))
+        qFatal("cannot move %s aside", qPrintable(file_));
+    if (!dir.mkdir(file_))
+        qFatal("cannot put a folder in place of %s", qPrintable(file_));
+    blocked_ = true;
+}
+
+void WriteObstacle::remove()
+{
+    active_ = false;
+    WorkDir::injectWriteFailure(0);
+    WorkDir::setBeforeRenameHook({});
+    if (!blocked_)
+        return;
+    QDir dir;
+    if (!dir.rmdir(file_))
+        qFatal("cannot take the folder %s away", qPrintable(file_));
+    if (QFileInfo(aside(file_)).isFile() && !dir.rename(aside(file_), file_))
+        qFatal("cannot put %s back", qPrintable(file_));
+    blocked_ = false;
+}
+
+QString WriteObstacle::why() const
+{
+    switch (kind_) {
+    case NoSpace:
+        return QStringLiteral("brak miejsca na dysku");
+    case InputOutput:
+        return QStringLiteral("błąd wejścia/wyjścia dysku");
+    case Folder:
+        return QStringLiteral("to nie jest zwykły plik");
+    case FolderAtRename:
+        return QStringLiteral("to jest folder, a nie plik");
+    }
+    return QString();
+}
 
 QStringList entriesIn(const QString& folder)
 {

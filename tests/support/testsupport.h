@@ -78,6 +78,40 @@ public:
     ScopedWriteFailure& operator=(const ScopedWriteFailure&) = delete;
 };
 
+// One cause that keeps a file of a step from being written, put in the way
+// of one file of the working directory and taken away again:
+// - NoSpace, InputOutput: every write of that file fails (ENOSPC, EIO), as
+//   when the disk fills or fails between two files of a step;
+// - Folder: a folder stands where the file should be (its old content is
+//   kept aside and comes back with remove());
+// - FolderAtRename: the same folder appears at the last moment, after every
+//   check, just before the new file would take the old one's place.
+class WriteObstacle {
+public:
+    enum Kind { NoSpace, InputOutput, Folder, FolderAtRename };
+    static const char* kindName(Kind kind);
+
+    WriteObstacle(Kind kind, const QString& file);
+    ~WriteObstacle();
+    WriteObstacle(const WriteObstacle&) = delete;
+    WriteObstacle& operator=(const WriteObstacle&) = delete;
+
+    // The cause goes; the old file, if there was one, is back in place.
+    void remove();
+    // The words the message gives for the cause.
+    QString why() const;
+    // Whether the cause stops a step only after the files before it in the
+    // step are in place.
+    bool atRename() const { return kind_ == FolderAtRename; }
+
+private:
+    void block();
+    Kind kind_;
+    QString file_;
+    bool blocked_ = false;
+    bool active_ = true;
+};
+
 // The names in a folder (files, folders, links, hidden ones too), sorted.
 QStringList entriesIn(const QString& folder);
 

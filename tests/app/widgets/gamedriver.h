@@ -143,8 +143,11 @@ public:
     [[nodiscard]] int clickToExit(const QString& control)
     {
         bool clicked = false;
-        QTimer::singleShot(0, qApp, [&] { clicked = click(control); });
-        QTimer::singleShot(2000, qApp, [&] { QCoreApplication::exit(clicked ? -2 : -1); });
+        // Both timers go with this call: a deadline left behind would end a
+        // later test's loop, reading a variable long gone.
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] { clicked = click(control); });
+        QTimer::singleShot(2000, &scope, [&] { QCoreApplication::exit(clicked ? -2 : -1); });
         const int code = QApplication::exec();
         settle();
         return clicked ? code : -1;

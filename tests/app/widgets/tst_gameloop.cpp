@@ -700,6 +700,149 @@ private slots:
         QCOMPARE(g.file(u"gra.cfg"_s), gra);
         QCOMPARE(g.file(u"sklep.cfg"_s), sklep);
     }
+
+    // The game of lastHeroDies with a write failing at every step that writes
+    // more than one file, each time in another way: the window stays with
+    // the clicked button usable and a message naming the file, and the same
+    // button, clicked once the cause is gone, goes on as if nothing had
+    // happened: the turn raised once, one offer rolled, one end of the game.
+    void everyStepSurvivesAFailedWrite()
+    {
+        Game g;
+        // The message on the screen now, which the player then closes.
+        const auto message = [] {
+            const QStringList texts = Game::alerts();
+            for (QWidget* w : QApplication::allWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                    box->close();
+            }
+            Game::settle();
+            return texts.join(u" | "_s);
+        };
+
+        QVERIFY(g.click(u"GraczM_0"_s));
+        QVERIFY(g.click(u"klasa_5"_s));
+        QVERIFY(g.click(u"Save"_s));
+        HeroRecord kosiarz = created(u"Kosiarz"_s, u"Satrapa"_s, 16);
+
+        g.roll(2, 1, 4);
+        {
+            WriteObstacle obstacle(WriteObstacle::FolderAtRename, u"sklep.cfg"_s);
+            QVERIFY(g.click(u"Start"_s));
+            QCOMPARE(message(), u"Nie można zapisać pliku sklep.cfg: to jest folder, a nie plik. Plik gra.cfg jest już "
+                                "zapisany, a plik sklep.cfg pozostał bez zmian; usuń to, co zajmuje miejsce pliku "
+                                "sklep.cfg, i spróbuj ponownie."_s);
+            QCOMPARE(g.shown(), QStringList{u"Main"_s});
+        }
+        QVERIFY(g.click(u"Start"_s));
+        QCOMPARE(message(), QString());
+        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        const QByteArray gra = g.file(u"gra.cfg"_s), sklep = g.file(u"sklep.cfg"_s);
+        QCOMPARE(gra, graCfg({u"hero1.boh"_s}));
+        QCOMPARE(sklep, sklepCfg(u"hero1.boh"_s, 2));
+
+        g.roll(9, 4, 9);
+        {
+            WriteObstacle obstacle(WriteObstacle::NoSpace, u"hero1.boh"_s);
+            QVERIFY(g.click(u"w2"_s));
+            QCOMPARE(message(), u"Nie można zapisać pliku hero1.boh: brak miejsca na dysku. Pliki pref.cfg i hero1.boh "
+                                "pozostały bez zmian; spróbuj ponownie, gdy zwolni się miejsce na dysku."_s);
+            QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        }
+        QVERIFY(g.click(u"w2"_s));
+        QCOMPARE(message(), QString());
+        QCOMPARE(g.shown(), QStringList{u"Prefight"_s});
+        kosiarz.TurnNumber = 2;
+        QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(kosiarz, u"hero1.boh"_s));
+
+        {
+            WriteObstacle obstacle(WriteObstacle::Folder, u"fight.cfg"_s);
+            QVERIFY(g.click(u"Zakoncz"_s));
+            QCOMPARE(message(), u"Nie można zapisać pliku fight.cfg: to nie jest zwykły plik. Pliki hero1.boh i "
+                                "fight.cfg pozostały bez zmian; usuń to, co zajmuje miejsce pliku fight.cfg, i "
+                                "spróbuj ponownie."_s);
+            QCOMPARE(g.shown(), QStringList{u"Prefight"_s});
+        }
+        g.rolls({3, 3, 3, 3, 2, 1}, 1, 3);
+        QVERIFY(g.click(u"Zakoncz"_s));
+        QCOMPARE(message(), QString());
+        QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(true, u"hero1.boh"_s, 8));
+        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+        QVERIFY(g.visible(u"FDamage"_s));
+
+        {
+            WriteObstacle obstacle(WriteObstacle::InputOutput, u"hero1.boh"_s);
+            QVERIFY(g.click(u"CloseDMG"_s));
+            QCOMPARE(message(), u"Nie można zapisać pliku hero1.boh: błąd wejścia/wyjścia dysku. Plik pozostał bez "
+                                "zmian; spróbuj ponownie, gdy przyczyna zostanie usunięta."_s);
+            QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+            QVERIFY(g.visible(u"FDamage"_s));
+            QVERIFY(!g.windows.quitRequested());
+        }
+        QCOMPARE(g.clickToExit(u"CloseDMG"_s), 0);
+        QCOMPARE(leftRunning(g), QString());
+        QCOMPARE(g.dice.left(), 0);
+        kosiarz.CurEndurance = -3;
+        QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(kosiarz, u"hero1.boh"_s));
+        QCOMPARE(g.file(u"gra.cfg"_s), gra);
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklep);
+    }
+
+    // A won fight whose sklep.cfg turns into a folder as the step writes it:
+    // "Następna Tura" stays usable (it used to go dead, the turn order
+    // already passed on), and once the folder is gone the same button opens
+    // the shop for the next hero, with one reward, one kill, one offer.
+    void wonFightEndsOnTheSameButton()
+    {
+        Game g;
+        const MonsterRecord troll = monster(7);
+        QVERIFY2(troll.GroupSize == 1 && troll.Armour == 2 && troll.Endurance < 80 && troll.Damage == (DiceSpec{1, 6, 1, 1}),
+                 "monster number 8 of the data set must be one troll of 1k6+1 behind armour 2");
+        HeroRecord ala = created(u"Ala"_s, u"Strzelec"_s, 25);
+        ala.OwnedSS[9] = true;
+        g.dir.write(u"hero1.boh"_s, heroFileBytes(ala, u"hero1.boh"_s));
+        g.dir.write(u"hero2.boh"_s, heroFileBytes(created(u"Bolek"_s, u"Berserker"_s, 10), u"hero2.boh"_s));
+        g.dir.write(u"gra.cfg"_s, graCfg({u"hero1.boh"_s, u"hero2.boh"_s}));
+        g.dir.write(u"sklep.cfg"_s, sklepCfg(u"hero1.boh"_s, 1));
+        g.dir.write(u"fight.cfg"_s, fightCfg(false, u"hero1.boh"_s, 7));
+        g.windows.unload(u"Main"_s);
+        g.windows.show(u"Fight"_s);
+        Game::settle();
+        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+
+        QVERIFY(g.pick(u"Bron"_s, u"UltiGun"_s));
+        g.roll(100, 1, 140);
+        g.rolls({10, 10, 10, 10, 10, 10, 10, 10}, 1, 10);
+        g.roll(5, 1, 10);
+        QVERIFY(g.click(u"Atak"_s));
+        QCOMPARE(g.text(u"OpisZad"_s), u"Czysto!"_s);
+
+        g.roll(3, 1, 4);
+        {
+            WriteObstacle obstacle(WriteObstacle::FolderAtRename, u"sklep.cfg"_s);
+            QVERIFY(g.click(u"NastTura"_s));
+            QCOMPARE(Game::alerts(),
+                     QStringList{u"Nie można zapisać pliku sklep.cfg: to jest folder, a nie plik. Pliki hero1.boh i "
+                                 "gra.cfg są już zapisane, a plik sklep.cfg pozostał bez zmian; usuń to, co zajmuje "
+                                 "miejsce pliku sklep.cfg, i spróbuj ponownie."_s});
+            QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+            QVERIFY(g.enabled(u"NastTura"_s));
+        }
+        QVERIFY(g.click(u"NastTura"_s));
+        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QCOMPARE(g.text(u"Imie"_s), u"Bolek"_s);
+        QCOMPARE(g.dice.left(), 0);
+        QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero2.boh"_s, u"hero1.boh"_s}));
+        QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero2.boh"_s, 3));
+        // (1k6+1 of a troll behind armour 2, alone: 1.55) on top of 25.
+        ala.Points = 27;
+        ala.Kills[7] = 1;
+        ala.CurEndurance = 12;
+        ala.CurMagic = 2;
+        ala.LastWeapon = u"UltiGun"_s;
+        ala.PercentSS[9] = 57; // the shot trained the hand: 100 of 140 beat 55
+        QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(ala, u"hero1.boh"_s));
+    }
 };
 
 QTEST_MAIN(TestGameLoop)
