@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -40,6 +41,19 @@ QStringList filesEndingIn(const QString& play, const QString& ending)
     return found;
 }
 
+// The hand-over files a step may write next: those in play now, and the two
+// written only on the way to a fight. A folder in place of one of them makes
+// the second or third write of a step fail after the first succeeded.
+QStringList handoversInPlay(const QString& play)
+{
+    QStringList names{QStringLiteral("pref.cfg"), QStringLiteral("fight.cfg")};
+    for (const QString& name : handoverNames()) {
+        if (!names.contains(name) && QFileInfo::exists(QDir(play).filePath(name)))
+            names << name;
+    }
+    return names;
+}
+
 QStringList pictureNames(const QString& play) { return filesEndingIn(play, QStringLiteral(".bmp")); }
 QStringList soundNames(const QString& play) { return filesEndingIn(play, QStringLiteral(".wav")); }
 
@@ -67,6 +81,8 @@ QByteArray le32(quint32 v)
 }
 
 // Pictures that are not what their name says, or a bitmap that lies.
+const char* const kJunkPictureNames[7] = {"text", "BMP of 60000 x 60000", "SVG", "XPM", "empty", "cut PNG", "cut JPEG"};
+
 QByteArray junkPicture(int variant)
 {
     switch (variant % 7) {
@@ -150,7 +166,7 @@ QString faultName(FaultKind kind)
     case FaultKind::LinkToOutsideFifo:
         return QStringLiteral("file replaced by a link to a named pipe outside the folder");
     case FaultKind::BrokenPictures:
-        return QStringLiteral("monster pictures broken (text, SVG, XPM, JPEG, PNG, empty, huge BMP)");
+        return QStringLiteral("monster pictures broken (text, SVG, XPM, cut JPEG or PNG, empty, huge BMP)");
     case FaultKind::SvgOutsideFile:
         return QStringLiteral("monster pictures are SVG naming a file outside the folder");
     case FaultKind::SvgOutsideFifo:
@@ -278,7 +294,7 @@ QString FaultSite::inject(FaultKind kind, const std::function<int(int)>& pick)
         WorkDir::injectWriteFailure(EROFS);
         break;
     case FaultKind::FolderForHandover:
-        target = replaceByFolder(oneOf(handoverNames()));
+        target = replaceByFolder(oneOf(handoversInPlay(play_)));
         break;
     case FaultKind::FolderForData:
         target = replaceByFolder(oneOf(dataNames(play_)));
@@ -286,11 +302,12 @@ QString FaultSite::inject(FaultKind kind, const std::function<int(int)>& pick)
     case FaultKind::FifoInFolder:
     case FaultKind::LinkToOutsideFile:
     case FaultKind::LinkToOutsideFifo:
-        target = replaceBySpecial(oneOf(pick(2) == 0 ? handoverNames() : dataNames(play_)), kind);
+        target = replaceBySpecial(oneOf(pick(2) == 0 ? handoversInPlay(play_) : dataNames(play_)), kind);
         break;
     case FaultKind::BrokenPictures: {
-        const int first = pick(7);
-        target = replaceEach(pictureNames(play_), [first](int i) { return junkPicture(first + i); });
+        const int variant = pick(7);
+        target = replaceEach(pictureNames(play_), [variant](int) { return junkPicture(variant); });
+        target += QStringLiteral(", each a ") + QLatin1String(kJunkPictureNames[variant]);
         break;
     }
     case FaultKind::SvgOutsideFile:

@@ -130,6 +130,9 @@ const QList<QRegularExpression>& allowedMessages()
         // hero names typed with a comma, with letters the code page lacks
         // (emoji, Greek, Cyrillic, ...), or otherwise unfit for the hero file
         QRegularExpression(QStringLiteral("^Nie zapisano bohatera: imię ")),
+        // starting points typed with such letters or a line break: line 2 of
+        // makehro.cfg carries the typed text as it stands
+        QRegularExpression(QStringLiteral("^Nie zapisano pliku makehro\\.cfg, wiersz 2: tekst zawiera ")),
     };
     return allowed;
 }
@@ -188,6 +191,7 @@ private:
     QString finalStep(FormView* window);
     QString clickIf(FormView* window, const QString& name);
     void startGoal(const QString& why);
+    bool atHandOver();
     void checkGoal(bool quit);
     QString gameEnd();
 
@@ -224,6 +228,7 @@ private:
     QStringList plan_;
     int planPos_ = 0;
     int fightStage_ = 0;
+    int refundPos_ = 0;
     bool goalActive_ = false;
     bool capChecked_ = false;
     int goalLeft_ = 0;
@@ -440,9 +445,14 @@ QStringList spendEverything()
 QStringList Game::planFor(FormView* window)
 {
     const QString name = window->objectName();
-    // A name the random player typed may be one the hero file cannot carry.
-    if (!strong_)
-        return name == QLatin1String("CTmhero") ? QStringList{QStringLiteral("Imie=Bohater")} : QStringList{};
+    // What the random player typed may be text the files cannot carry.
+    if (!strong_) {
+        if (name == QLatin1String("CTmhero"))
+            return {QStringLiteral("Imie=Bohater")};
+        if (name == QLatin1String("Main"))
+            return {QStringLiteral("ile_punktow=12")};
+        return {};
+    }
     if (name == QLatin1String("Main"))
         return {QStringLiteral("ile_punktow=30000")};
     if (name == QLatin1String("CTmhero"))
@@ -517,7 +527,35 @@ QString Game::finalStep(FormView* window)
         if (done.isEmpty())
             done = clickIf(window, QStringLiteral("Start"));
     } else if (name == QLatin1String("CTmhero")) {
-        done = clickIf(window, QStringLiteral("Save"));
+        // "Zapisz" does nothing while the points are below 0 (negative
+        // starting points typed, or "Satrapa"'s bonus taken back): take
+        // purchases back first. Typed starting points below 0 may leave no
+        // way but the frame's close button, which the game allows.
+        const auto* points = window->findChild<QLabel*>(QStringLiteral("Ile_jeszcze"));
+        if (points && points->text().toInt() < 0) {
+            static const QStringList refunds = [] {
+                QStringList r;
+                for (int round = 0; round < 12; ++round) {
+                    for (int i = 0; i < 9; ++i)
+                        r << QStringLiteral("MINUS_%1").arg(i);
+                }
+                for (int row = 1; row < 10; ++row) {
+                    r << QStringLiteral("LBronww#%1").arg(row) << QStringLiteral("Sprzedajww");
+                    r << QStringLiteral("Lbronss#%1").arg(row) << QStringLiteral("Sprzedajss");
+                }
+                return r << QStringLiteral("klasa_5");
+            }();
+            while (done.isEmpty() && refundPos_ < refunds.size())
+                done = doStep(window, refunds[refundPos_++]);
+            if (done.isEmpty()) {
+                setContext(seed_, report_.actions, QStringLiteral("CTmhero closed by its frame"));
+                abandoned_ = true;
+                window->close();
+                return QStringLiteral("CTmhero closed by its frame (points below 0 after every refund)");
+            }
+        } else {
+            done = clickIf(window, QStringLiteral("Save"));
+        }
     } else if (name == QLatin1String("CTsklep")) {
         QList<int> open;
         for (int i = 1; i <= 12; ++i) {
@@ -583,6 +621,7 @@ QString Game::goalAction()
         plan_ = planFor(window);
         planPos_ = 0;
         fightStage_ = 0;
+        refundPos_ = 0;
     }
     while (planPos_ < plan_.size()) {
         const QString done = doStep(window, plan_[planPos_++]);
@@ -591,6 +630,17 @@ QString Game::goalAction()
     }
     const QString done = finalStep(window);
     return done.isEmpty() ? QString() : QStringLiteral("goal: ") + done;
+}
+
+// A fight whose next step ends it: the group or the hero is beaten, so
+// "Atakuj !" is off, and "Następna Tura" or the pop-up's OK settles it.
+bool Game::atHandOver()
+{
+    for (FormView* w : visibleWindows()) {
+        if (w->objectName() == QLatin1String("Fight"))
+            return !usableControl(w, QStringLiteral("Atak"));
+    }
+    return false;
 }
 
 void Game::startGoal(const QString& why)
@@ -804,7 +854,9 @@ GameReport Game::run()
 
                 const bool goal = goalActive_;
                 FaultCheck before;
-                const bool fault = options_.faults && !goal && chance(options_.faultRate);
+                // Faults come more often just before a step that hands over
+                // to the next window and writes several files.
+                const bool fault = options_.faults && !goal && chance(options_.faultRate * (atHandOver() ? 5 : 1));
                 if (fault) {
                     before.files = snapshotWorkingFiles();
                     before.errors = DataError::raisedSoFar();
@@ -814,6 +866,8 @@ GameReport Game::run()
                     before.what = site_->inject(kind, [this](int n) { return pick(n); });
                     note(QStringLiteral("fault: ") + before.what);
                 }
+                describeCircumstances((fault ? QStringLiteral("under the fault: %1; ").arg(before.what) : QString())
+                                      + QStringLiteral("last actions: ") + recent_.join(QStringLiteral(" | ")));
                 // Under a fault, half the actions go straight for the next
                 // window: the writes that hand over to it are where a fault
                 // does harm.

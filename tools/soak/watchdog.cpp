@@ -19,6 +19,7 @@ qint64 g_armedAt = 0; // ms on the steady clock; 0 when no step runs
 quint64 g_seed = 0;
 int g_action = 0;
 char g_what[700] = "";
+char g_circumstances[1600] = "";
 int g_limitMs = 5000;
 
 qint64 nowMs()
@@ -26,22 +27,26 @@ qint64 nowMs()
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
 }
 
-void setWhat(const QString& what)
+template <std::size_t N>
+void copyInto(char (&into)[N], const QString& text)
 {
-    const QByteArray bytes = what.toUtf8().left(int(sizeof g_what) - 1);
-    std::memcpy(g_what, bytes.constData(), size_t(bytes.size()));
-    g_what[bytes.size()] = '\0';
+    const QByteArray bytes = text.toUtf8().left(int(N) - 1);
+    std::memcpy(into, bytes.constData(), size_t(bytes.size()));
+    into[bytes.size()] = '\0';
 }
+
+void setWhat(const QString& what) { copyInto(g_what, what); }
 
 [[noreturn]] void report(qint64 elapsedMs)
 {
-    char text[1400];
+    char text[2600];
     const int n = std::snprintf(text, sizeof text,
                                 "FINDING seed %llu, action %d: still running after %.1f s (the limit is %.1f s): %s\n"
+                                "    %s\n"
                                 "    replay: pel_soak --seed %llu --games 1 --trace\n"
                                 "@hung %llu\n",
                                 static_cast<unsigned long long>(g_seed), g_action, double(elapsedMs) / 1000.0,
-                                double(g_limitMs) / 1000.0, g_what, static_cast<unsigned long long>(g_seed),
+                                double(g_limitMs) / 1000.0, g_what, g_circumstances, static_cast<unsigned long long>(g_seed),
                                 static_cast<unsigned long long>(g_seed));
     std::fflush(stdout);
     const ssize_t written = ::write(STDOUT_FILENO, text, size_t(std::min<int>(n, int(sizeof text) - 1)));
@@ -77,6 +82,12 @@ void describeStep(const QString& what)
 {
     std::lock_guard lock(g_mutex);
     setWhat(what);
+}
+
+void describeCircumstances(const QString& text)
+{
+    std::lock_guard lock(g_mutex);
+    copyInto(g_circumstances, text);
 }
 
 void disarmWatchdog()

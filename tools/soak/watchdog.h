@@ -16,6 +16,9 @@ void startWatchdog(int limitMs);
 void armWatchdog(quint64 seed, int action, const QString& what);
 // Changes only the description of the step under way.
 void describeStep(const QString& what);
+// What the finding of a hung step also tells: the fault in place, the last
+// actions. Kept until changed.
+void describeCircumstances(const QString& text);
 void disarmWatchdog();
 
 } // namespace pel::soak
