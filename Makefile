@@ -12,6 +12,7 @@ ASAN  ?= build-asan
 FUZZ  ?= build-fuzz
 GAMES ?= 3000
 SEED  ?=
+FAULTS ?=
 SECONDS ?= 60
 CI_GAMES ?= 300
 
@@ -52,7 +53,7 @@ run: play
 test: build asan
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@echo "Random play and the stored fuzz findings under the sanitizers..."
-	@cd $(ASAN) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -R '^(soak|tst_fuzzcorpus)$$'
+	@cd $(ASAN) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -R '^(soak|soak_faults|tst_fuzzcorpus)$$'
 
 # Only what runs under the sanitizers: the soak and the stored fuzz inputs.
 asan: configure
@@ -60,9 +61,10 @@ asan: configure
 	@$(call quietly,cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEL_SANITIZE=ON -DPEL_CI_GAMES=$(CI_GAMES))
 	@$(call quietly,cmake --build $(ASAN) -j $(JOBS) --target pel_soak tst_fuzzcorpus)
 
-# make soak GAMES=N [SEED=S]: N games of random play under the sanitizers.
+# make soak GAMES=N [SEED=S] [FAULTS=1]: N games of random play under the
+# sanitizers; FAULTS=1 breaks the disk, the folder or a file now and then.
 soak: asan
-	$(ASAN)/tools/soak/pel_soak --games $(GAMES) --jobs $(JOBS) $(if $(SEED),--seed $(SEED))
+	$(ASAN)/tools/soak/pel_soak --games $(GAMES) --jobs $(JOBS) $(if $(SEED),--seed $(SEED)) $(if $(filter-out 0,$(FAULTS)),--faults)
 
 # make fuzz SECONDS=N: every reader's target for N seconds under libFuzzer.
 fuzz: configure

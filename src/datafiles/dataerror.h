@@ -12,11 +12,16 @@ namespace pel {
 class DataError : public std::runtime_error {
 public:
     explicit DataError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+        : std::runtime_error(message.toStdString()), message_(message) { ++raised_; }
     const QString& message() const { return message_; }
+
+    // Tests only: how many were raised so far, so that random play can tell
+    // that an action met a file error and look for the message it owes.
+    static int raisedSoFar() { return raised_; }
 
 private:
     QString message_;
+    static inline int raised_ = 0;
 };
 
 } // namespace pel

@@ -4,13 +4,17 @@
 // their rows and that some window is left for the players to use.
 //
 //   pel_soak [--games N] [--seed S] [--actions K] [--jobs J] [--data DIR]
-//            [--trace] [--no-close]
+//            [--faults] [--action-limit SECONDS] [--strong-every N]
+//            [--goal-budget K] [--trace] [--no-close]
 //
 // Game i plays with seed S+i, whatever the number of jobs, so any finding
-// replays alone with --seed <its seed> --games 1 --trace. Exits 1 when there
-// was a finding (or a worker crashed), 0 otherwise.
+// replays alone with --seed <its seed> --games 1 --trace. The games run in
+// worker processes (one at least), so that a game that hangs or crashes
+// costs only itself: the worker reports it and a new one goes on with the
+// next seed. Exits 1 when there was a finding, 0 otherwise.
 
 #include "player.h"
+#include "watchdog.h"
 
 #include "app/startup.h"
 
@@ -20,10 +24,13 @@
 #include <QMap>
 #include <QEventLoop>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +43,7 @@ struct Options {
     bool seedGiven = false;
     int jobs = 1;
     bool worker = false;
+    double actionLimit = 5.0; // seconds
     QString dataDir = QStringLiteral(PEL_GAMEDATA);
     pel::soak::PlayerOptions player;
 };
@@ -45,7 +53,10 @@ struct Totals {
     qint64 games = 0;
     qint64 actions = 0;
     qint64 findings = 0;
+    qint64 strongGames = 0;
     QMap<QString, qint64> outcomes;
+    QMap<QString, qint64> strongOutcomes;
+    QMap<QString, qint64> faults;
     QMap<QString, qint64> alerts;
     QMap<QString, qint64> warnings;
     QMap<QString, qint64> windows; // games in which each window showed
@@ -58,8 +69,16 @@ struct Totals {
         actions += r.actions;
         findings += r.findings.size();
         ++outcomes[r.outcome];
+        if (r.strong) {
+            ++strongGames;
+            ++strongOutcomes[r.outcome];
+        }
+        for (auto it = r.faults.cbegin(); it != r.faults.cend(); ++it)
+            faults[it.key()] += it.value();
         for (const QString& a : r.alerts)
             ++alerts[a.simplified()];
+        for (const QString& w : r.warnings)
+            ++warnings[w.simplified().left(300)];
         for (const QString& w : r.windowsSeen)
             ++windows[w];
         if (r.slowestMs > slowestMs) {
@@ -71,8 +90,9 @@ struct Totals {
 
 [[noreturn]] void usage()
 {
-    std::fprintf(stderr, "usage: pel_soak [--games N] [--seed S] [--actions K] [--jobs J] [--data DIR] "
-                         "[--trace] [--no-close]\n");
+    std::fprintf(stderr, "usage: pel_soak [--games N] [--seed S] [--actions K] [--jobs J] [--data DIR] [--faults]\n"
+                         "                [--action-limit SECONDS] [--strong-every N] [--goal-budget K] [--trace]\n"
+                         "                [--no-close]\n");
     std::exit(2);
 }
 
@@ -98,6 +118,14 @@ Options parse(int argc, char** argv)
                 o.jobs = std::max(1, std::stoi(value()));
             else if (a == "--data")
                 o.dataDir = QString::fromLocal8Bit(value().c_str());
+            else if (a == "--faults")
+                o.player.faults = true;
+            else if (a == "--action-limit")
+                o.actionLimit = std::stod(value());
+            else if (a == "--strong-every")
+                o.player.strongEvery = std::max(0, std::stoi(value()));
+            else if (a == "--goal-budget")
+                o.player.goalBudget = std::max(1, std::stoi(value()));
             else if (a == "--trace")
                 o.player.trace = true;
             else if (a == "--no-close")
@@ -128,8 +156,13 @@ void printTotals(const Totals& t)
     print(QStringLiteral("@games %1").arg(t.games));
     print(QStringLiteral("@actions %1").arg(t.actions));
     print(QStringLiteral("@findings %1").arg(t.findings));
+    print(QStringLiteral("@strong %1").arg(t.strongGames));
     for (auto it = t.outcomes.cbegin(); it != t.outcomes.cend(); ++it)
         print(QStringLiteral("@outcome %1 %2").arg(it.value()).arg(it.key()));
+    for (auto it = t.strongOutcomes.cbegin(); it != t.strongOutcomes.cend(); ++it)
+        print(QStringLiteral("@strongoutcome %1 %2").arg(it.value()).arg(it.key()));
+    for (auto it = t.faults.cbegin(); it != t.faults.cend(); ++it)
+        print(QStringLiteral("@fault %1 %2").arg(it.value()).arg(it.key()));
     for (auto it = t.alerts.cbegin(); it != t.alerts.cend(); ++it)
         print(QStringLiteral("@alert %1 %2").arg(it.value()).arg(it.key()));
     for (auto it = t.windows.cbegin(); it != t.windows.cend(); ++it)
@@ -151,8 +184,14 @@ void readTotals(const QString& line, Totals& t)
         t.actions += rest.toLongLong();
     else if (tag == QLatin1String("@findings"))
         t.findings += rest.toLongLong();
+    else if (tag == QLatin1String("@strong"))
+        t.strongGames += rest.toLongLong();
     else if (tag == QLatin1String("@outcome"))
         t.outcomes[tail] += first.toLongLong();
+    else if (tag == QLatin1String("@strongoutcome"))
+        t.strongOutcomes[tail] += first.toLongLong();
+    else if (tag == QLatin1String("@fault"))
+        t.faults[tail] += first.toLongLong();
     else if (tag == QLatin1String("@alert"))
         t.alerts[tail] += first.toLongLong();
     else if (tag == QLatin1String("@window"))
@@ -167,21 +206,41 @@ void readTotals(const QString& line, Totals& t)
 
 void printSummary(const Totals& t, const Options& o, double seconds)
 {
-    print(QStringLiteral("soak: %1 games, %2 actions, %3 findings in %4 s (seeds %5 to %6)")
+    print(QStringLiteral("soak: %1 games, %2 actions, %3 findings in %4 s (seeds %5 to %6%7)")
               .arg(t.games)
               .arg(t.actions)
               .arg(t.findings)
               .arg(seconds, 0, 'f', 1)
               .arg(o.seed)
-              .arg(o.seed + quint64(std::max(0, o.games - 1))));
-    QStringList ends;
-    for (auto it = t.outcomes.cbegin(); it != t.outcomes.cend(); ++it)
-        ends << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-    print(QStringLiteral("soak: games ended by: ") + ends.join(QStringLiteral(", ")));
-    QStringList reached;
-    for (auto it = t.windows.cbegin(); it != t.windows.cend(); ++it)
-        reached << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-    print(QStringLiteral("soak: games that reached each window: ") + reached.join(QStringLiteral(", ")));
+              .arg(o.seed + quint64(std::max(0, o.games - 1)))
+              .arg(o.player.faults ? QStringLiteral(", with faults") : QString()));
+    const QString victory = QStringLiteral("victory over Król Zagłady");
+    const QString defeat = QStringLiteral("all heroes dead");
+    print(QStringLiteral("soak: games won against \"Król Zagłady\": %1 (%2 by strong heroes); games lost (all heroes "
+                         "dead): %3; findings: %4")
+              .arg(t.outcomes.value(victory))
+              .arg(t.strongOutcomes.value(victory))
+              .arg(t.outcomes.value(defeat))
+              .arg(t.findings));
+    auto join = [](const QMap<QString, qint64>& counts) {
+        QStringList parts;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        return parts.join(QStringLiteral(", "));
+    };
+    print(QStringLiteral("soak: games ended by: ") + join(t.outcomes));
+    print(QStringLiteral("soak: of them %1 played to an end by strong heroes, ended by: %2")
+              .arg(t.strongGames)
+              .arg(join(t.strongOutcomes)));
+    print(QStringLiteral("soak: games that reached each window: ") + join(t.windows));
+    if (o.player.faults) {
+        qint64 all = 0;
+        for (qint64 n : t.faults)
+            all += n;
+        print(QStringLiteral("soak: faults put in place (%1 in all, count, kind):").arg(all));
+        for (auto it = t.faults.cbegin(); it != t.faults.cend(); ++it)
+            print(QStringLiteral("  %1  %2").arg(it.value(), 6).arg(it.key()));
+    }
     if (!t.alerts.isEmpty()) {
         print(QStringLiteral("soak: messages the players saw (count, text):"));
         for (auto it = t.alerts.cbegin(); it != t.alerts.cend(); ++it)
@@ -195,11 +254,9 @@ void printSummary(const Totals& t, const Options& o, double seconds)
     print(QStringLiteral("soak: slowest action %1 ms: %2").arg(t.slowestMs, 0, 'f', 1).arg(t.slowestAction));
 }
 
-Totals* g_totals = nullptr;
-
 // Qt's warnings may point at a fault (a bad pixmap, a widget used wrongly):
-// they are counted for the summary. The offscreen platform's notes about
-// what it cannot do are no news.
+// each goes to the game under way, which judges it. The offscreen
+// platform's notes about what it cannot do are no news.
 void collectMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
@@ -207,85 +264,176 @@ void collectMessage(QtMsgType type, const QMessageLogContext&, const QString& me
     if (message.startsWith(QLatin1String("This plugin does not support"))
         || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
         return;
-    if (g_totals)
-        ++g_totals->warnings[message.simplified().left(300)];
+    pel::soak::noteQtWarning(message.simplified().left(300));
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         std::abort();
     }
 }
 
-int runGames(const Options& o, quint64 first, int count, Totals& totals)
+// A worker: plays its games and reports each as it ends, so that nothing is
+// lost when a later game hangs or crashes.
+int runGames(const Options& o, quint64 first, int count)
 {
+    pel::soak::startWatchdog(int(o.actionLimit * 1000.0));
+    bool found = false;
     for (int i = 0; i < count; ++i) {
         const quint64 seed = first + quint64(i);
+        print(QStringLiteral("@begin %1").arg(seed));
         if (o.player.trace)
             std::fprintf(stderr, "game of seed %llu\n", static_cast<unsigned long long>(seed));
         const pel::soak::GameReport r = pel::soak::playGame(seed, o.dataDir, o.player);
         for (const QString& f : r.findings)
             print(QStringLiteral("FINDING %1\n    replay: pel_soak --seed %2 --games 1 --trace").arg(f).arg(seed));
-        totals.add(r);
+        Totals one;
+        one.add(r);
+        printTotals(one);
+        found = found || !r.findings.isEmpty();
     }
-    return totals.findings > 0 ? 1 : 0;
+    return found ? 1 : 0;
 }
 
 // Splits the games over worker processes, relays their findings as they
-// come and adds up their totals.
+// come and adds up their totals. A worker that hangs (its watchdog ends it),
+// crashes or falls silent costs its game; a new worker takes up the rest of
+// its seeds.
 int runWorkers(const Options& o, char* self, Totals& totals)
 {
-    std::vector<std::unique_ptr<QProcess>> workers;
+    struct Worker {
+        std::unique_ptr<QProcess> process;
+        quint64 next = 0;    // first seed not yet begun
+        quint64 end = 0;     // one past its last seed
+        quint64 current = 0; // the seed under way
+        bool busy = false;   // a game has begun and not ended
+        QElapsedTimer quiet; // since its last line
+        QByteArray stderrTail;
+    };
+    std::vector<std::unique_ptr<Worker>> workers;
+    // The game folders go in here, so that those of a worker ended mid-game
+    // (and the pipes in them) are cleared away too.
+    QTemporaryDir scratch;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (scratch.isValid())
+        environment.insert(QStringLiteral("TMPDIR"), scratch.path());
     QEventLoop loop;
     int running = 0;
-    int failed = 0;
+    // The watchdog ends a hung action after the limit; a worker silent far
+    // longer than a whole game takes is stuck beyond it.
+    const qint64 silenceMs = std::max<qint64>(300000, qint64(o.actionLimit * 1000.0) * 20);
+
+    std::function<void(Worker*)> start = [&](Worker* w) {
+        const int count = int(w->end - w->next);
+        QStringList args{QStringLiteral("--worker"), QStringLiteral("--games"), QString::number(count),
+                         QStringLiteral("--seed"), QString::number(w->next),
+                         QStringLiteral("--actions"), QString::number(o.player.maxActions),
+                         QStringLiteral("--action-limit"), QString::number(o.actionLimit),
+                         QStringLiteral("--strong-every"), QString::number(o.player.strongEvery),
+                         QStringLiteral("--goal-budget"), QString::number(o.player.goalBudget),
+                         QStringLiteral("--data"), o.dataDir};
+        if (!o.player.closeWindows)
+            args << QStringLiteral("--no-close");
+        if (o.player.faults)
+            args << QStringLiteral("--faults");
+        if (o.player.trace)
+            args << QStringLiteral("--trace");
+        w->process = std::make_unique<QProcess>();
+        QProcess* p = w->process.get();
+        p->setProcessEnvironment(environment);
+        w->busy = false;
+        w->stderrTail.clear();
+        w->quiet.start();
+        auto drain = [w, p, &totals] {
+            while (p->canReadLine() || (p->state() == QProcess::NotRunning && p->bytesAvailable() > 0)) {
+                const QString line = QString::fromUtf8(p->readLine()).trimmed();
+                w->quiet.start();
+                if (line.startsWith(QLatin1String("@begin "))) {
+                    w->current = line.mid(7).toULongLong();
+                    w->next = w->current + 1;
+                    w->busy = true;
+                } else if (line.startsWith(QLatin1String("@slowest "))) {
+                    readTotals(line, totals);
+                    w->busy = false; // the last line of a game's report
+                } else if (line.startsWith(QLatin1String("@hung "))) {
+                    ++totals.games;
+                    ++totals.findings;
+                    ++totals.outcomes[QStringLiteral("hung (watchdog)")];
+                    w->busy = false;
+                } else if (line.startsWith(QLatin1Char('@'))) {
+                    readTotals(line, totals);
+                } else if (!line.isEmpty()) {
+                    print(line);
+                }
+            }
+        };
+        QObject::connect(p, &QProcess::readyReadStandardOutput, p, drain);
+        if (o.player.trace) {
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        } else {
+            // Only a crash's report matters; keep the end of it.
+            QObject::connect(p, &QProcess::readyReadStandardError, p, [w, p] {
+                w->stderrTail += p->readAllStandardError();
+                if (w->stderrTail.size() > 20000)
+                    w->stderrTail = w->stderrTail.right(12000);
+            });
+        }
+        QObject::connect(p, &QProcess::finished, p, [w, p, drain, &start, &running, &loop, &totals](int code, QProcess::ExitStatus status) {
+            drain();
+            w->stderrTail += p->readAllStandardError();
+            const bool normal = status == QProcess::NormalExit && (code == 0 || code == 1);
+            if (!normal && w->busy) {
+                // Crashed or killed inside a game: that game is the finding.
+                ++totals.games;
+                ++totals.findings;
+                ++totals.outcomes[QStringLiteral("crashed")];
+                print(QStringLiteral("FINDING seed %1: the game's process ended abnormally; the end of its report:\n%2\n"
+                                     "    replay: pel_soak --seed %1 --games 1 --trace")
+                          .arg(w->current)
+                          .arg(QString::fromLocal8Bit(w->stderrTail.right(8000))));
+            } else if (!normal && code != 3) {
+                ++totals.findings;
+                print(QStringLiteral("FINDING a worker ended abnormally between games; the end of its report:\n")
+                      + QString::fromLocal8Bit(w->stderrTail.right(8000)));
+            }
+            p->disconnect();
+            p->deleteLater();
+            w->process.release();
+            if (!normal && w->next < w->end) {
+                start(w);
+                return;
+            }
+            if (--running == 0)
+                loop.quit();
+        });
+        p->start(QString::fromLocal8Bit(self), args);
+    };
+
     int from = 0;
     for (int k = 0; k < o.jobs; ++k) {
         const int to = int(qint64(o.games) * (k + 1) / o.jobs);
         if (to == from)
             continue;
-        QStringList args{QStringLiteral("--worker"), QStringLiteral("--games"), QString::number(to - from),
-                         QStringLiteral("--seed"), QString::number(o.seed + quint64(from)),
-                         QStringLiteral("--actions"), QString::number(o.player.maxActions),
-                         QStringLiteral("--data"), o.dataDir};
-        if (!o.player.closeWindows)
-            args << QStringLiteral("--no-close");
-        auto owned = std::make_unique<QProcess>();
-        QProcess* p = owned.get();
-        auto stderrTail = std::make_shared<QByteArray>();
-        auto drain = [p, &totals] {
-            while (p->canReadLine() || (p->state() == QProcess::NotRunning && p->bytesAvailable() > 0)) {
-                const QString line = QString::fromUtf8(p->readLine()).trimmed();
-                if (line.startsWith(QLatin1Char('@')))
-                    readTotals(line, totals);
-                else if (!line.isEmpty())
-                    print(line);
-            }
-        };
-        QObject::connect(p, &QProcess::readyReadStandardOutput, p, drain);
-        // Only a crash's report matters; keep the end of it.
-        QObject::connect(p, &QProcess::readyReadStandardError, p, [p, stderrTail] {
-            *stderrTail += p->readAllStandardError();
-            if (stderrTail->size() > 20000)
-                *stderrTail = stderrTail->right(12000);
-        });
-        QObject::connect(p, &QProcess::finished, p, [p, drain, stderrTail, &running, &failed, &loop](int code, QProcess::ExitStatus status) {
-            drain();
-            *stderrTail += p->readAllStandardError();
-            if (status != QProcess::NormalExit || (code != 0 && code != 1)) {
-                ++failed;
-                print(QStringLiteral("FINDING a worker crashed; the end of its report:\n")
-                      + QString::fromLocal8Bit(stderrTail->right(8000)));
-            }
-            if (--running == 0)
-                loop.quit();
-        });
+        auto w = std::make_unique<Worker>();
+        w->next = o.seed + quint64(from);
+        w->end = o.seed + quint64(to);
         ++running;
-        p->start(QString::fromLocal8Bit(self), args);
-        workers.push_back(std::move(owned));
+        start(w.get());
+        workers.push_back(std::move(w));
         from = to;
     }
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, &guard, [&] {
+        for (const auto& w : workers) {
+            if (w->process && w->process->state() != QProcess::NotRunning && w->quiet.elapsed() > silenceMs) {
+                print(QStringLiteral("soak: the worker on seed %1 was silent for %2 s; it is ended")
+                          .arg(w->current)
+                          .arg(silenceMs / 1000));
+                w->process->kill();
+            }
+        }
+    });
+    guard.start(1000);
     if (running > 0)
         loop.exec();
-    totals.findings += failed;
     return totals.findings > 0 ? 1 : 0;
 }
 
@@ -299,11 +447,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QElapsedTimer clock;
-    clock.start();
-    Totals totals;
-    g_totals = &totals;
-    if (o.jobs > 1 && !o.worker) {
+    if (!o.worker) {
+        QElapsedTimer clock;
+        clock.start();
+        Totals totals;
         QCoreApplication app(argc, argv);
         const int rc = runWorkers(o, argv[0], totals);
         printSummary(totals, o, double(clock.elapsed()) / 1000.0);
@@ -315,10 +462,5 @@ int main(int argc, char** argv)
     pel::soak::installCrashNote();
     // As the program sets itself up; each game then starts its windows anew.
     pel::prepareApplication();
-    const int rc = runGames(o, o.seed, o.games, totals);
-    if (o.worker)
-        printTotals(totals);
-    else
-        printSummary(totals, o, double(clock.elapsed()) / 1000.0);
-    return rc;
+    return runGames(o, o.seed, o.games);
 }

@@ -1,39 +1,53 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 namespace pel::soak {
 
 struct PlayerOptions {
-    int maxActions = 300;     // a game that has not ended by then starts over
-    bool trace = false;       // every action to stderr, for replaying a finding
-    bool closeWindows = true; // now and then use a frame's close button
+    int maxActions = 300;        // a random game that has not ended by then stops ("cap")
+    int strongMaxActions = 6000; // the same for a game of strong heroes played to an end
+    int strongEvery = 10;        // every n-th seed is played to an end by strong heroes; 0: none
+    bool faults = false;         // put faults in place before some actions
+    double faultRate = 0.04;     // share of random actions that get a fault
+    int goalBudget = 200;        // actions the goal-directed player has to reach the next window
+    bool trace = false;          // every action to stderr, for replaying a finding
+    bool closeWindows = true;    // now and then use a frame's close button
 };
 
 struct GameReport {
     int actions = 0;
-    // How the game ended: "game over" (the program ended itself), "title
-    // closed" (its frame's close button ended it), "cap" (out of actions),
-    // "closed" (a frame's close button left only the title, as designed),
-    // "unbuilt <window>" (the game asked for a window this build lacks),
-    // "finding" (a broken rule ended it).
+    // How the game ended: "victory over Król Zagłady", "all heroes dead"
+    // (the program ended itself), "title closed" (its frame's close button
+    // ended it), "cap" (out of actions, and a goal-directed player could
+    // still move on), "closed" (a frame's close button left only the title,
+    // as designed), "unbuilt <window>" (the game asked for a window this
+    // build lacks), "finding" (a broken rule ended it).
     QString outcome;
+    bool strong = false; // played to an end by strong heroes
     QStringList findings;
-    QStringList alerts; // every message shown to the players
+    QStringList alerts;   // every message shown to the players
+    QStringList warnings; // every warning of Qt
     QStringList windowsSeen;
+    QMap<QString, int> faults; // faults put in place, by kind
     double slowestMs = 0;
     QString slowestAction;
 };
 
 // Plays one game on the real windows in a fresh working directory holding the
 // data set of dataDir: random clicks, picks and typing on random visible
-// windows, with the dice drawn from seed, checking the game's rules on files
-// and windows after every action. Needs a QApplication.
+// windows (or, for every strongEvery-th seed, a goal-directed player with
+// strong heroes), with the dice drawn from seed, checking the game's rules on
+// files and windows after every action. Needs a QApplication.
 GameReport playGame(quint64 seed, const QString& dataDir, const PlayerOptions& options);
 
 // Makes a crash (sanitizer report or signal) print the seed and the action
 // that was running, so the finding can be replayed.
 void installCrashNote();
+
+// A warning of Qt, for the game under way (judged after its action).
+void noteQtWarning(const QString& message);
 
 } // namespace pel::soak
