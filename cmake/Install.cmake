@@ -1,6 +1,7 @@
 # The installed form (cmake --install, and the Debian package through it):
 #   bin/pelmorian
-#   lib/pelmorian/libpel_sound.so         the sound module, found from bin/
+#   games/pelmorian                       a link to bin/pelmorian, where Debian keeps games
+#   lib/pelmorian/modules/libpel_sound.so the sound module, found from bin/
 #   share/pelmorian/                      the data set, found from bin/ as ../share/pelmorian
 #   share/applications, share/icons/hicolor, share/metainfo, share/man/man6
 #   share/doc/pelmorian                   copyright and changelog
@@ -42,10 +43,21 @@ add_custom_target(pel_install_files ALL DEPENDS ${icon_files} ${PEL_PACKAGING_DI
 # Everything `cmake --install` copies, built by one target (make package).
 add_custom_target(pel_installable DEPENDS pelmorian pel_sound gamedata pel_install_files)
 
+# `make install` and CPack's packing take what is built and build nothing
+# more: the tests and the developer tools are not part of the installed form.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
 install(TARGETS pelmorian RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian's games live in games/; the program stays in bin/ and is found from
+# either (it finds its data set from its real place).
+file(MAKE_DIRECTORY ${PEL_PACKAGING_DIR}/games)
+file(CREATE_LINK ../${CMAKE_INSTALL_BINDIR}/pelmorian ${PEL_PACKAGING_DIR}/games/pelmorian SYMBOLIC)
+install(FILES ${PEL_PACKAGING_DIR}/games/pelmorian DESTINATION games)
 # A module the program opens itself, no library for others to link: it lives
-# in a folder of the program's own, without the executable bit.
-install(TARGETS pel_sound LIBRARY DESTINATION lib/pelmorian
+# in a folder of the program's own (one below lib/pelmorian, where the
+# package's tools would take it for a library of the system's and call
+# ldconfig), without the executable bit.
+install(TARGETS pel_sound LIBRARY DESTINATION lib/pelmorian/modules
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/gamedata/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pelmorian)
 install(FILES ${PEL_PACKAGING_DIR}/${PEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

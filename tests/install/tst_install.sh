@@ -31,7 +31,7 @@ started_in() { [ "$rc" -eq 0 ] && [ "$out" = "windows: Main Pelmorian"$'\n'"fold
 same() { cmp -s "$1" "$2"; }
 
 # --- the installed files
-for f in bin/pelmorian lib/pelmorian/libpel_sound.so share/pelmorian/bron.cfg share/pelmorian/monsters.cfg \
+for f in bin/pelmorian lib/pelmorian/modules/libpel_sound.so share/pelmorian/bron.cfg share/pelmorian/monsters.cfg \
          share/pelmorian/guit/hard2.wav share/pelmorian/pelmorian-data.stamp \
          "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" share/man/man6/pelmorian.6.gz \
          share/doc/pelmorian/copyright; do
@@ -45,6 +45,8 @@ done
 check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
 check "man page reads" sh -c "zcat '$prefix/share/man/man6/pelmorian.6.gz' | grep -q '^.TH PELMORIAN 6'"
+
+check "games/pelmorian leads to bin/pelmorian" test "$(readlink "$prefix/games/pelmorian")" = ../bin/pelmorian
 
 # --- first start: the folder is made and filled, title and roster come up
 run
