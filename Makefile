@@ -16,15 +16,22 @@ FAULTS ?=
 SECONDS ?= 60
 CI_GAMES ?= 300
 
-.PHONY: all deps configure game build run test play clean asan soak fuzz bench
+.PHONY: all deps configure game build run test play clean asan soak fuzz bench package
 
 all: build
 
 # Runs a step with its output in $(LOG).
 quietly = mkdir -p $(BUILD) && { $(1) >>$(LOG) 2>&1 || { tail -n 40 $(LOG); echo "make: failed; the whole log is in $(LOG)"; exit 1; }; }
 
+# Packages only some paths need join the list there: the checkers of the
+# installed files for `make test`, the Debian tools for `make package`.
+# `make run` needs none of them.
+EXTRA_PACKAGES :=
+CHECK_PACKAGES := desktop-file-utils appstream lintian
+DEB_PACKAGES   := dpkg-dev file lintian
+
 deps:
-	@bash scripts/install-deps
+	@bash scripts/install-deps $(EXTRA_PACKAGES)
 
 configure: deps
 	@mkdir -p $(BUILD) && : > $(LOG)
@@ -50,6 +57,7 @@ run: play
 	@echo "Pelmorian is running in $(PLAY); close its black title window to quit."
 	@cd $(PLAY) && ../pelmorian
 
+test: EXTRA_PACKAGES := $(CHECK_PACKAGES)
 test: build asan
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@echo "Random play and the stored fuzz findings under the sanitizers..."
@@ -79,6 +87,18 @@ bench: configure
 	@echo "Building the benchmarks..."
 	@$(call quietly,cmake --build $(BUILD) -j $(JOBS) --target pel_bench)
 	@$(BUILD)/bench/pel_bench
+
+# make package: the Debian package build/pelmorian_<version>_<arch>.deb
+# (cmake/Package.cmake), checked by lintian.
+package: EXTRA_PACKAGES := $(DEB_PACKAGES)
+package: configure
+	@echo "Building the game and its data set for the package..."
+	@$(call quietly,cmake --build $(BUILD) -j $(JOBS) --target pel_installable)
+	@echo "Packing the Debian package..."
+	@rm -f $(BUILD)/pelmorian_*.deb
+	@$(call quietly,cpack --config $(BUILD)/CPackConfig.cmake -G DEB)
+	@ls $(BUILD)/pelmorian_*.deb
+	@lintian $(BUILD)/pelmorian_*.deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ)

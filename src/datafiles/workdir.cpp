@@ -248,6 +248,8 @@ void checkFormOrThrow(const QString& name, const QString& sourceFile, int line)
         throwOutside(name, sourceFile, line);
 }
 
+QString systemReason(int error, bool writing) { return reason(error, writing ? Access::Write : Access::Read); }
+
 bool isRegularFile(const QString& path)
 {
     struct stat st;

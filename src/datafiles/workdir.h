@@ -37,6 +37,10 @@ QString resolveOrThrow(const QString& name, const QString& sourceFile, int line)
 // opened (readFile, the sound player), which is what keeps it in the folder.
 void checkFormOrThrow(const QString& name, const QString& sourceFile, int line);
 
+// A system error code (errno) in words a player understands, for a read or
+// a write, as the messages of readFile and replaceFile give it.
+QString systemReason(int error, bool writing);
+
 // True for an existing regular file (not a folder, pipe, device or socket).
 bool isRegularFile(const QString& path);
 

@@ -2,7 +2,11 @@
 // RenderedPicture into <folder>/<name> and lists them in
 // <folder>/rendered.qrc, which the build compiles into the program. It links
 // the whole window library, so that no declaration is left out.
+//
+// pel_artwork --icons <folder>: paints the program's icon into
+// <folder>/pelmorian-<size>.png at the sizes the desktop's icon theme gets.
 
+#include "shell/widgets/artwork.h"
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/renderedpicture.h"
 
@@ -18,8 +22,20 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--icons") {
+        const QDir out(QString::fromLocal8Bit(argv[2]));
+        if (!out.mkpath(QStringLiteral(".")))
+            return 1;
+        for (int size : {32, 64, 128, 256}) {
+            if (!pel::paintedProgramIcon(size).save(out.filePath(QStringLiteral("pelmorian-%1.png").arg(size)))) {
+                std::fprintf(stderr, "pel_artwork: cannot write the %d px icon\n", size);
+                return 1;
+            }
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: pel_artwork <folder>\n");
+        std::fprintf(stderr, "usage: pel_artwork <folder> | --icons <folder>\n");
         return 2;
     }
     // The pictures with words in them must use the fonts a run will use.

@@ -20,13 +20,15 @@
 namespace pel {
 namespace {
 
-// Looked for next to the program first, then where the build put it. The
+// Looked for next to the program first, then where an installed program
+// keeps it (lib/pelmorian/modules beside its bin), then where the build put it. The
 // library stays loaded for the rest of the run.
 PelCreateSoundBackend soundModule()
 {
     static const PelCreateSoundBackend create = [] {
         const QStringList places{
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libpel_sound.so")),
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/pelmorian/modules/libpel_sound.so")),
             QStringLiteral(PEL_SOUND_MODULE),
         };
         for (const QString& place : places) {

@@ -210,4 +210,6 @@ QIcon programIcon()
     return icon;
 }
 
+QPixmap paintedProgramIcon(int size) { return paintIcon(size); }
+
 } // namespace pel

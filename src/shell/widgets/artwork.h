@@ -12,4 +12,8 @@ QPixmap tentacleOrnament(bool mirrored);
 // The program's icon: one curled tentacle on a dark tile.
 QIcon programIcon();
 
+// The same icon painted at any size, for the desktop's icon theme (the build
+// renders the sizes it installs).
+QPixmap paintedProgramIcon(int size);
+
 } // namespace pel

@@ -1,0 +1,331 @@
+#include "app/playfolder.h"
+
+#include "datafiles/dataerror.h"
+#include "datafiles/workdir.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pel::PlayFolder {
+namespace {
+
+// The names the game writes itself. A data set never holds them; should a
+// damaged one list them, the player's files still win.
+bool isPlayersFile(const QString& name)
+{
+    static const QStringList handOvers{QStringLiteral("makehro.cfg"), QStringLiteral("gra.cfg"),
+                                       QStringLiteral("sklep.cfg"), QStringLiteral("pref.cfg"),
+                                       QStringLiteral("fight.cfg")};
+    return name.endsWith(QLatin1String(".boh"), Qt::CaseInsensitive) || handOvers.contains(name, Qt::CaseInsensitive);
+}
+
+bool isPlainRelative(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QChar(0)))
+        return false;
+    for (const QString& part : name.split(QLatin1Char('/'))) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+QString stampName() { return QLatin1String(kStampName); }
+
+[[noreturn]] void brokenInstall(const QString& dataSet, const QString& why)
+{
+    throw DataError(QStringLiteral("Brak danych gry w folderze %1: %2. Zainstaluj program ponownie.")
+                        .arg(QDir::toNativeSeparators(dataSet), why));
+}
+
+// Whole file or nothing; the stamps and the data files are small.
+bool readWhole(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+QByteArray firstLine(const QByteArray& stamp)
+{
+    const qsizetype end = stamp.indexOf('\n');
+    return (end < 0 ? stamp : stamp.left(end)).trimmed();
+}
+
+struct stat lstatOf(const QString& path, int& error)
+{
+    struct stat st{};
+    error = ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? 0 : errno;
+    return st;
+}
+
+[[noreturn]] void cannotCreate(const QString& folder, const QString& why)
+{
+    throw DataError(QStringLiteral("Nie można utworzyć folderu gry %1: %2.").arg(QDir::toNativeSeparators(folder), why));
+}
+
+[[noreturn]] void cannotWrite(const QString& folder, const QString& why)
+{
+    throw DataError(
+        QStringLiteral("Nie można zapisywać w folderze gry %1: %2.").arg(QDir::toNativeSeparators(folder), why));
+}
+
+QString notAFolder(const QString& path)
+{
+    return QStringLiteral("%1 nie jest folderem").arg(QDir::toNativeSeparators(path));
+}
+
+// mkdir -p that keeps the system's reason. A link to a folder on the way is
+// followed, as `cd` would follow it.
+void makeFolder(const QString& folder)
+{
+    const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path;
+    for (const QString& part : parts) {
+        path += QLatin1Char('/') + part;
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode))
+                cannotCreate(folder, notAFolder(path));
+            continue;
+        }
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0 && errno != EEXIST) {
+            const int error = errno;
+            cannotCreate(folder, error == ENOTDIR ? notAFolder(QFileInfo(path).path()) : WorkDir::systemReason(error, true));
+        }
+    }
+}
+
+// The folder exists and is one, and a file can be made in it: the game
+// saves its heroes there.
+void checkWritable(const QString& folder)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            cannotWrite(folder, WorkDir::systemReason(errno, false));
+        makeFolder(folder);
+    } else if (!S_ISDIR(st.st_mode)) {
+        throw DataError(QStringLiteral("Nie można grać w folderze %1: to nie jest folder, a plik.")
+                            .arg(QDir::toNativeSeparators(folder)));
+    }
+    // Named like the game's own temporary files, so a kill right here leaves
+    // nothing the next start would not clean up.
+    const QByteArray probe = QFile::encodeName(folder) + "/zapis" + WorkDir::kTemporaryMark
+                             + QByteArray::number(QRandomGenerator::global()->bounded(100000, 999999));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        cannotWrite(folder, WorkDir::systemReason(errno, true));
+    ::close(fd);
+    ::unlink(probe.constData());
+}
+
+// Writes a new file beside `target` and renames it into place: never into
+// the old file, and never through a link.
+void placeFile(const QString& folder, const QString& name, const QString& target, const QByteArray& bytes)
+{
+    const QByteArray path = QFile::encodeName(target);
+    const QByteArray temporary =
+        path + WorkDir::kTemporaryMark + QByteArray::number(QRandomGenerator::global()->bounded(100000, 999999));
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        const char* p = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0 && error == 0) {
+            const ssize_t n = ::write(fd, p, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                error = n < 0 ? errno : EIO;
+                break;
+            }
+            p += n;
+            left -= n;
+        }
+        if (::close(fd) != 0 && error == 0 && errno != EINTR)
+            error = errno;
+        if (error == 0 && ::rename(temporary.constData(), path.constData()) != 0)
+            error = errno;
+        if (error != 0)
+            ::unlink(temporary.constData());
+    }
+    if (error != 0)
+        cannotWrite(folder, QStringLiteral("plik %1: %2").arg(name, WorkDir::systemReason(error, true)));
+}
+
+// Copies one data file into the play folder when it is missing there, or
+// when `refresh` and it is a regular file. Anything else in its place, or on
+// the way to it, is left as it is. True when copied.
+bool placeDataFile(const QString& folder, const QString& dataSet, const QString& name, bool refresh)
+{
+    const QStringList parts = name.split(QLatin1Char('/'));
+    QString path = folder;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        path += QLatin1Char('/') + parts[i];
+        int error = 0;
+        const struct stat st = lstatOf(path, error);
+        if (error == ENOENT) {
+            if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
+                cannotWrite(folder, QStringLiteral("folder %1: %2")
+                                        .arg(QStringList(parts.mid(0, i + 1)).join(QLatin1Char('/')),
+                                             WorkDir::systemReason(errno, true)));
+        } else if (error != 0 || !S_ISDIR(st.st_mode)) {
+            return false;
+        }
+    }
+    const QString target = folder + QLatin1Char('/') + name;
+    int error = 0;
+    const struct stat st = lstatOf(target, error);
+    if (error == 0 && (!S_ISREG(st.st_mode) || !refresh))
+        return false;
+    if (error != 0 && error != ENOENT)
+        return false;
+    QByteArray bytes;
+    if (!readWhole(dataSet + QLatin1Char('/') + name, bytes))
+        brokenInstall(dataSet, QStringLiteral("nie można odczytać pliku %1").arg(name));
+    placeFile(folder, name, target, bytes);
+    return true;
+}
+
+} // namespace
+
+Places locate(const QString& programFolder)
+{
+    const QDir here(programFolder);
+    if (QFileInfo::exists(here.filePath(QLatin1String(kBuildTreeMark))))
+        return {false, here.filePath(QStringLiteral("gamedata"))};
+    return {true, QDir::cleanPath(here.filePath(QStringLiteral("../share/pelmorian")))};
+}
+
+QString defaultFolder()
+{
+    // GenericDataLocation is $XDG_DATA_HOME itself (~/.local/share); the
+    // per-application locations would add an organisation's folder.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("pelmorian"));
+}
+
+QStringList dataFiles(const QString& dataSet)
+{
+    QByteArray stamp;
+    if (!readWhole(dataSet + QLatin1Char('/') + stampName(), stamp))
+        brokenInstall(dataSet, QStringLiteral("brak pliku %1").arg(stampName()));
+    QStringList names;
+    const QList<QByteArray> lines = stamp.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString name = QString::fromUtf8(lines[i].trimmed());
+        if (name.isEmpty())
+            continue;
+        if (!isPlainRelative(name) || name == stampName())
+            brokenInstall(dataSet, QStringLiteral("plik %1 wymienia nazwę \"%2\"").arg(stampName(), name));
+        if (isPlayersFile(name))
+            continue;
+        if (!WorkDir::isRegularFile(dataSet + QLatin1Char('/') + name))
+            brokenInstall(dataSet, QStringLiteral("brak pliku %1").arg(name));
+        names << name;
+    }
+    if (firstLine(stamp).isEmpty() || names.isEmpty())
+        brokenInstall(dataSet, QStringLiteral("plik %1 jest pusty").arg(stampName()));
+    return names;
+}
+
+int prepare(const QString& folderName, const QString& dataSet)
+{
+    const QStringList names = dataFiles(dataSet);
+    const QString folder = QDir::cleanPath(QFileInfo(folderName).absoluteFilePath());
+    checkWritable(folder);
+
+    QByteArray installed;
+    readWhole(dataSet + QLatin1Char('/') + stampName(), installed);
+    const QString ownStamp = folder + QLatin1Char('/') + stampName();
+    int error = 0;
+    const struct stat st = lstatOf(ownStamp, error);
+    QByteArray own;
+    if (error == 0 && S_ISREG(st.st_mode))
+        readWhole(ownStamp, own);
+    // Another data set than the one the folder was filled from: a new
+    // version, or an older one going back. Its data files go in whole.
+    const bool refresh = firstLine(own) != firstLine(installed);
+
+    int copied = 0;
+    for (const QString& name : names)
+        copied += placeDataFile(folder, dataSet, name, refresh) ? 1 : 0;
+    // Last, so a start cut short fills the folder again next time.
+    if (refresh && (error == ENOENT || (error == 0 && S_ISREG(st.st_mode))))
+        placeFile(folder, stampName(), ownStamp, installed);
+    return copied;
+}
+
+StartPlan planStart(const QStringList& arguments, const QString& programFolder)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Pelmorian: a companion program for a fantasy board game for up to four players.\n"
+                       "Installed, it plays in $XDG_DATA_HOME/pelmorian (~/.local/share/pelmorian),\n"
+                       "where the heroes are kept."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption folderOption(QStringLiteral("folder"),
+                                          QStringLiteral("Play in <folder>; it is created and given the game's data "
+                                                         "files when it lacks them."),
+                                          QStringLiteral("folder"));
+    parser.addOption(folderOption);
+
+    StartPlan plan;
+    QString wrong;
+    if (!parser.parse(arguments))
+        wrong = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        wrong = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    else if (parser.isSet(folderOption) && parser.value(folderOption).isEmpty())
+        wrong = QStringLiteral("The folder of --folder is empty.");
+    if (!wrong.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n\n%s", qUtf8Printable(QCoreApplication::applicationName()),
+                     qUtf8Printable(wrong), qUtf8Printable(parser.helpText()));
+        plan.exitStatus = 2;
+        return plan;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        std::fputs(qUtf8Printable(parser.helpText()), stdout);
+        plan.exitStatus = 0;
+        return plan;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", qUtf8Printable(QCoreApplication::applicationName()),
+                    qUtf8Printable(QCoreApplication::applicationVersion()));
+        plan.exitStatus = 0;
+        return plan;
+    }
+
+    const Places places = locate(programFolder);
+    QString folder = parser.value(folderOption);
+    if (folder.isEmpty() && !places.installed)
+        return plan;
+    if (folder.isEmpty())
+        folder = defaultFolder();
+    try {
+        prepare(folder, places.dataSet);
+        plan.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    } catch (const DataError& e) {
+        plan.refusal = e.message();
+    }
+    return plan;
+}
+
+} // namespace pel::PlayFolder

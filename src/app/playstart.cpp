@@ -1,0 +1,74 @@
+#include "app/playstart.h"
+
+#include "datafiles/workdir.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace pel {
+namespace {
+
+bool exitAfterStart() { return !qEnvironmentVariableIsEmpty("PEL_EXIT_AFTER_START"); }
+
+} // namespace
+
+PlayFolder::StartPlan planFromCommandLine(int argc, char** argv)
+{
+    // A core application for the options alone; the windows get their own
+    // once it is gone.
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pelmorian"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PEL_VERSION));
+    PlayFolder::StartPlan plan =
+        PlayFolder::planStart(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
+    if (plan.exitStatus < 0 && plan.refusal.isEmpty() && !plan.folder.isEmpty()
+        && ::chdir(QFile::encodeName(plan.folder).constData()) != 0)
+        plan.refusal = QStringLiteral("Nie można wejść do folderu gry %1: %2.")
+                           .arg(QDir::toNativeSeparators(plan.folder), WorkDir::systemReason(errno, false));
+    return plan;
+}
+
+int refuseToStart(const QString& message)
+{
+    std::fprintf(stderr, "pelmorian: %s\n", qUtf8Printable(message));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Pelmorian"), message, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("alert"));
+    if (exitAfterStart()) {
+        box.show();
+        return 1;
+    }
+    box.exec();
+    return 1;
+}
+
+void reportStartIfAsked()
+{
+    if (!exitAfterStart())
+        return;
+    QTimer::singleShot(0, [] {
+        QStringList shown;
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                shown << w->objectName();
+        }
+        std::sort(shown.begin(), shown.end());
+        std::printf("windows: %s\nfolder: %s\n", qUtf8Printable(shown.join(QLatin1Char(' '))),
+                    qUtf8Printable(QDir::currentPath()));
+        std::fflush(stdout);
+        QApplication::exit(0);
+    });
+}
+
+} // namespace pel
