@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,6 +23,7 @@ namespace pel::WorkDir {
 namespace {
 
 int injectedWriteError = 0;
+std::function<void(const QString&)> beforeOpen;
 int syncs = 0;
 
 // Links may point at links; the kernel gives up after 40 as well.
@@ -120,6 +122,20 @@ bool isInside(const QString& base, const QString& path)
 {
     const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
     return path.size() > prefix.size() && path.startsWith(prefix);
+}
+
+// Where an open descriptor really leads, from /proc; true when that cannot
+// be told (no /proc), as the checks before the open have passed.
+bool openedInside(int fd)
+{
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlink(link.constData(), target.data(), size_t(target.size()));
+    if (n <= 0 || n >= target.size())
+        return true;
+    target.truncate(n);
+    const QString base = workingDirectory();
+    return base.isEmpty() || isInside(base, QFile::decodeName(target));
 }
 
 QByteArray temporarySuffix()
@@ -260,6 +276,8 @@ int openFile(const QString& name)
     const QString path = resolve(name);
     if (path.isEmpty())
         throw DataError(outsideMessage(name));
+    if (beforeOpen)
+        beforeOpen(path);
     // Without O_NONBLOCK a named pipe would hold the program at open() until
     // someone writes into it; the type check below then turns it away.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
@@ -275,6 +293,13 @@ int openFile(const QString& name)
     if (!statted || !S_ISREG(st.st_mode)) {
         ::close(fd);
         failRead(name, statted ? notRegularReason() : reason(error, Access::Read));
+    }
+    // O_NOFOLLOW guards the last step of the name only: a folder on the way
+    // swapped for a link since resolve() looked would still lead out. The
+    // kernel says where the descriptor really ended up.
+    if (!openedInside(fd)) {
+        ::close(fd);
+        throw DataError(outsideMessage(name));
     }
     return fd;
 }
@@ -382,6 +407,8 @@ int removeStaleTemporaries()
 }
 
 void injectWriteFailure(int errorCode) { injectedWriteError = errorCode; }
+
+void setBeforeOpenHookForTests(std::function<void(const QString&)> hook) { beforeOpen = std::move(hook); }
 
 int syncedFiles() { return syncs; }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace pel::WorkDir {
 
 // No file of the game comes near this; anything larger is not ours (a device,
@@ -76,6 +78,11 @@ int removeStaleTemporaries();
 // system error code (ENOSPC, EROFS, ...), as a full or broken disk would make
 // it. 0 turns it off.
 void injectWriteFailure(int errorCode);
+
+// Tests only: called by the checked open (openFile, readFile) with the path
+// resolve() found, just before it is opened: where a file or a folder on the
+// way may be swapped for a link out. Empty turns it off.
+void setBeforeOpenHookForTests(std::function<void(const QString&)> hook);
 
 // Tests only: how many files replaceFile has synced to the disk so far.
 int syncedFiles();
