@@ -15,6 +15,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +27,7 @@ namespace {
 int injectedWriteError = 0;
 QString injectedWriteFile;
 std::function<void(const QString&)> beforeRename;
+std::function<void(const QString&)> beforeOpen;
 int syncs = 0;
 
 // Links may point at links; the kernel gives up after 40 as well.
@@ -119,6 +121,20 @@ bool isInside(const QString& base, const QString& path)
 {
     const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
     return path.size() > prefix.size() && path.startsWith(prefix);
+}
+
+// Where an open descriptor really leads, from /proc; true when that cannot
+// be told (no /proc), as the checks before the open have passed.
+bool openedInside(int fd)
+{
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlink(link.constData(), target.data(), size_t(target.size()));
+    if (n <= 0 || n >= target.size())
+        return true;
+    target.truncate(n);
+    const QString base = workingDirectory();
+    return base.isEmpty() || isInside(base, QFile::decodeName(target));
 }
 
 QByteArray temporarySuffix()
@@ -261,6 +277,8 @@ int openFile(const QString& name)
     const QString path = resolve(name);
     if (path.isEmpty())
         throw DataError(outsideMessage(name));
+    if (beforeOpen)
+        beforeOpen(path);
     // Without O_NONBLOCK a named pipe would hold the program at open() until
     // someone writes into it; the type check below then turns it away.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
@@ -276,6 +294,13 @@ int openFile(const QString& name)
     if (!statted || !S_ISREG(st.st_mode)) {
         ::close(fd);
         failRead(name, statted ? notRegularReason() : reason(error, Access::Read));
+    }
+    // O_NOFOLLOW guards the last step of the name only: a folder on the way
+    // swapped for a link since resolve() looked would still lead out. The
+    // kernel says where the descriptor really ended up.
+    if (!openedInside(fd)) {
+        ::close(fd);
+        throw DataError(outsideMessage(name));
     }
     return fd;
 }
@@ -580,6 +605,8 @@ void injectWriteFailure(int errorCode, const QString& onlyFile)
 }
 
 void setBeforeRenameHook(std::function<void(const QString& name)> hook) { beforeRename = std::move(hook); }
+
+void setBeforeOpenHookForTests(std::function<void(const QString&)> hook) { beforeOpen = std::move(hook); }
 
 int syncedFiles() { return syncs; }
 

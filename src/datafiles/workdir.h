@@ -127,6 +127,10 @@ void injectWriteFailure(int errorCode, const QString& onlyFile);
 // new file in place, after every check, so a test can swap the target for a
 // folder at the last moment as another program might. An empty function ends it.
 void setBeforeRenameHook(std::function<void(const QString& name)> hook);
+// Tests only: called by the checked open (openFile, readFile) with the path
+// resolve() found, just before it is opened: where a file or a folder on the
+// way may be swapped for a link out. Empty turns it off.
+void setBeforeOpenHookForTests(std::function<void(const QString&)> hook);
 
 // Tests only: how many files replaceFile has synced to the disk so far.
 int syncedFiles();

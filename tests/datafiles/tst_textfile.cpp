@@ -90,6 +90,8 @@ private slots:
     void links();
     void specialFiles_data();
     void specialFiles();
+    void swappedBeforeOpen_data();
+    void swappedBeforeOpen();
     void oversizedFile();
 };
 
@@ -548,6 +550,45 @@ void TestTextFile::specialFiles()
     }
     QCOMPARE(entriesIn(wd.path()), QStringList{u"bron.cfg"_s});
     QVERIFY(!QFileInfo(path).isFile());
+}
+
+void TestTextFile::swappedBeforeOpen_data()
+{
+    QTest::addColumn<QString>("swapped"); // what is swapped for a link out
+    QTest::newRow("the file") << u"potwory/07.cfg"_s;
+    QTest::newRow("its folder") << u"potwory"_s;
+}
+
+// A file or a folder on the way swapped for a link out of the game folder
+// after the name was checked, before the file is opened: nothing outside is
+// read.
+void TestTextFile::swappedBeforeOpen()
+{
+    QFETCH(QString, swapped);
+    QTemporaryDir outside;
+    QVERIFY(QDir(outside.path()).mkpath(u"potwory"_s));
+    QFile theirs(QDir(outside.path()).filePath(u"potwory/07.cfg"_s));
+    QVERIFY(theirs.open(QIODevice::WriteOnly) && theirs.write(crlf({u"obcy"_s})) > 0);
+    theirs.close();
+    WorkingDir wd;
+    wd.write(u"potwory/07.cfg"_s, crlf({u"swój"_s}));
+
+    int swaps = 0;
+    WorkDir::setBeforeOpenHookForTests([&](const QString&) {
+        ++swaps;
+        const QString here = QDir(wd.path()).filePath(swapped);
+        QVERIFY(QDir(wd.path()).rename(swapped, swapped + u".old"_s));
+        QVERIFY(QFile::link(QDir(outside.path()).filePath(swapped), here));
+    });
+    try {
+        TextFileReader r(u"potwory\\07.cfg"_s);
+        WorkDir::setBeforeOpenHookForTests({});
+        QFAIL(qPrintable(u"read: "_s + r.readText()));
+    } catch (const DataError& e) {
+        WorkDir::setBeforeOpenHookForTests({});
+        QCOMPARE(e.message(), u"Nazwa pliku \"potwory\\07.cfg\" musi wskazywać plik w folderze gry."_s);
+    }
+    QCOMPARE(swaps, 1);
 }
 
 // No file of the game comes near 1 MB; a bigger one is refused before it is
