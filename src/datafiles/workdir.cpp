@@ -544,15 +544,6 @@ QStringList FileBatch::names() const
     return out;
 }
 
-QByteArray FileBatch::bytes(const QString& name) const
-{
-    for (const Entry& e : entries_) {
-        if (e.name == name)
-            return e.bytes;
-    }
-    return QByteArray();
-}
-
 void FileBatch::commit() const
 {
     const QStringList all = names();

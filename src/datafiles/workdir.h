@@ -93,11 +93,9 @@ void replaceFile(const QString& name, const QByteArray& bytes, Keep keep = Keep:
 // are not, and what the players can do about it.
 class FileBatch {
 public:
+    // A second file of the same name takes the first one's place.
     void add(const QString& name, const QByteArray& bytes, Keep keep);
-    bool isEmpty() const { return entries_.isEmpty(); }
     QStringList names() const;
-    // The bytes added for a file, or an empty array.
-    QByteArray bytes(const QString& name) const;
     void commit() const;
 
 private:
@@ -132,7 +130,8 @@ void setBeforeRenameHook(std::function<void(const QString& name)> hook);
 // way may be swapped for a link out. Empty turns it off.
 void setBeforeOpenHookForTests(std::function<void(const QString&)> hook);
 
-// Tests only: how many files replaceFile has synced to the disk so far.
+// Tests only: how many files replaceFile and FileBatch have synced to the
+// disk so far.
 int syncedFiles();
 
 } // namespace pel::WorkDir
