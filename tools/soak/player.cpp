@@ -133,6 +133,10 @@ const QList<QRegularExpression>& allowedMessages()
         // starting points typed with such letters or a line break: line 2 of
         // makehro.cfg carries the typed text as it stands
         QRegularExpression(QStringLiteral("^Nie zapisano pliku makehro\\.cfg, wiersz 2: tekst zawiera ")),
+        // starting points typed at the 16-bit top, and then "Satrapa"'s 4
+        // points or a purchase taken back on top of them
+        QRegularExpression(QStringLiteral("^Nie zapisano bohatera: \\d+ punktów rozwoju to więcej, niż mieści plik "
+                                          "bohatera")),
     };
     return allowed;
 }
@@ -553,6 +557,11 @@ QString Game::finalStep(FormView* window)
                 window->close();
                 return QStringLiteral("CTmhero closed by its frame (points below 0 after every refund)");
             }
+        } else if (points && points->text().toInt() > 32767) {
+            // More than the hero file holds: spend some.
+            static const QStringList spending = spendEverything();
+            while (done.isEmpty() && refundPos_ < spending.size())
+                done = doStep(window, spending[refundPos_++]);
         } else {
             done = clickIf(window, QStringLiteral("Save"));
         }
