@@ -1,6 +1,6 @@
 #include "watchdog.h"
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
