@@ -460,7 +460,9 @@ GameReport Game::run()
                 // Under a fault, half the actions go straight for the next
                 // window: the writes that hand over to it are where a fault
                 // does harm.
-                const QString action = goal || strong_ || (fault && chance(0.5)) ? goalAction() : nextAction();
+                QString action = goal || strong_ || (fault && chance(0.5)) ? goalAction() : nextAction();
+                if (action.isEmpty())
+                    action = QStringLiteral("(nothing to use)");
                 note(action);
                 settle();
                 for (FormView* w : visibleWindows()) {
