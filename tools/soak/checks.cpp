@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -57,7 +58,53 @@ void checkHero(const QString& name, QStringList& broken)
     }
 }
 
+// Messages that random play on the shipped data set may cause, each for a
+// reason of its own; any other message in a run without faults is a finding.
+// The random player types awkward text on purpose (see textPieces), so the
+// game's refusals of typed text are expected:
+const QList<QRegularExpression>& allowedMessages()
+{
+    static const QList<QRegularExpression> allowed{
+        // starting points typed past 16 bits ("99999999999999999999999")
+        QRegularExpression(QStringLiteral("^Liczba punktów startowych musi leżeć między -32768 a 32767\\.$")),
+        // hero names typed with a comma, with letters the code page lacks
+        // (emoji, Greek, Cyrillic, ...), or otherwise unfit for the hero file
+        QRegularExpression(QStringLiteral("^Nie zapisano bohatera: imię ")),
+        // starting points typed with such letters or a line break: line 2 of
+        // makehro.cfg carries the typed text as it stands
+        QRegularExpression(QStringLiteral("^Nie zapisano pliku makehro\\.cfg, wiersz 2: tekst zawiera ")),
+        // starting points typed at the 16-bit top, and then "Satrapa"'s 4
+        // points or a purchase taken back on top of them
+        QRegularExpression(QStringLiteral("^Nie zapisano bohatera: \\d+ punktów rozwoju to więcej, niż mieści plik "
+                                          "bohatera")),
+    };
+    return allowed;
+}
+
+// Warnings of Qt (and the game's own) that random play may cause.
+const QList<QRegularExpression>& allowedWarnings()
+{
+    static const QList<QRegularExpression> allowed{
+        // the soak plays offscreen, mostly on machines without sound
+        QRegularExpression(QStringLiteral("^Pelmorian: no audio device, the game stays silent$")),
+    };
+    return allowed;
+}
+
+bool matchesAny(const QList<QRegularExpression>& patterns, const QString& text)
+{
+    for (const QRegularExpression& p : patterns) {
+        if (p.match(text).hasMatch())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool messageAllowed(const QString& text) { return matchesAny(allowedMessages(), text); }
+
+bool warningAllowed(const QString& text) { return matchesAny(allowedWarnings(), text); }
 
 QStringList checkWorkingFiles()
 {

@@ -10,4 +10,9 @@ namespace pel::soak {
 // Returns one line per broken rule; empty when all is well.
 QStringList checkWorkingFiles();
 
+// Whether a message of the game, or a warning of Qt, is one that random play
+// on the shipped data set may cause (a run without faults allows no other).
+bool messageAllowed(const QString& text);
+bool warningAllowed(const QString& text);
+
 } // namespace pel::soak

@@ -43,7 +43,9 @@ struct Options {
     bool seedGiven = false;
     int jobs = 1;
     bool worker = false;
-    double actionLimit = 5.0; // seconds
+    // Seconds. A hero file is synced to the disk, which on a busy shared disk
+    // was seen to take 4.6 s; a hang is for good.
+    double actionLimit = 10.0;
     QString dataDir = QStringLiteral(PEL_GAMEDATA);
     pel::soak::PlayerOptions player;
 };
@@ -275,7 +277,8 @@ void collectMessage(QtMsgType type, const QMessageLogContext&, const QString& me
 // lost when a later game hangs or crashes.
 int runGames(const Options& o, quint64 first, int count)
 {
-    pel::soak::startWatchdog(int(o.actionLimit * 1000.0));
+    const QString replay = o.player.faults ? QStringLiteral(" --faults") : QString();
+    pel::soak::startWatchdog(int(o.actionLimit * 1000.0), replay);
     bool found = false;
     for (int i = 0; i < count; ++i) {
         const quint64 seed = first + quint64(i);
@@ -284,7 +287,7 @@ int runGames(const Options& o, quint64 first, int count)
             std::fprintf(stderr, "game of seed %llu\n", static_cast<unsigned long long>(seed));
         const pel::soak::GameReport r = pel::soak::playGame(seed, o.dataDir, o.player);
         for (const QString& f : r.findings)
-            print(QStringLiteral("FINDING %1\n    replay: pel_soak --seed %2 --games 1 --trace").arg(f).arg(seed));
+            print(QStringLiteral("FINDING %1\n    replay: pel_soak --seed %2 --games 1 --trace%3").arg(f).arg(seed).arg(replay));
         Totals one;
         one.add(r);
         printTotals(one);

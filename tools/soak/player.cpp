@@ -1,4 +1,4 @@
-#include "player.h"
+#include "game.h"
 
 #include "checks.h"
 #include "driver.h"
@@ -10,7 +10,6 @@
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
 #include "heroes/herorecord.h"
-#include "dice/kosci.h"
 #include "shell/widgets/clicklabel.h"
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
@@ -18,8 +17,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
-#include <QRegularExpression>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,9 +29,9 @@
 #include <QTest>
 
 #include <csignal>
-#include <memory>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 
 #include <unistd.h>
@@ -53,11 +50,11 @@
 namespace pel::soak {
 namespace {
 
-using namespace drive;
-
 // What a crash report adds: the game's seed and the action under way. Kept
 // as plain bytes, since a signal handler may not allocate.
 char g_context[1024] = "pel_soak: no game running\n";
+
+} // namespace
 
 void setContext(quint64 seed, int action, const QString& what)
 {
@@ -68,6 +65,10 @@ void setContext(quint64 seed, int action, const QString& what)
                   static_cast<unsigned long long>(seed));
     describeStep(what);
 }
+
+namespace {
+
+using namespace drive;
 
 void writeContext()
 {
@@ -81,18 +82,6 @@ void onFatalSignal(int sig)
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
-
-// The dice of one game. Reseeding from the clock, as the windows do when
-// they load, would make a finding unrepeatable, so it is ignored.
-class SoakDice final : public RandomSource {
-public:
-    explicit SoakDice(quint64 seed) : engine_(std::uint32_t(seed ^ (seed >> 32) ^ 0x5eedd1ceu)) {}
-    float next() override { return float(engine_() >> 8) * (1.0f / 16777216.0f); }
-    void reseed(float) override {}
-
-private:
-    std::mt19937 engine_;
-};
 
 // Texts players might type, the awkward ones above all: letters the code
 // page lacks, emoji, numbers far past 16 bits, the separators of the files.
@@ -118,123 +107,9 @@ const QStringList& textPieces()
     return pieces;
 }
 
-// Messages that random play on the shipped data set may cause, each for a
-// reason of its own; any other message in a run without faults is a finding.
-// The random player types awkward text on purpose (see textPieces), so the
-// game's refusals of typed text are expected:
-const QList<QRegularExpression>& allowedMessages()
-{
-    static const QList<QRegularExpression> allowed{
-        // starting points typed past 16 bits ("99999999999999999999999")
-        QRegularExpression(QStringLiteral("^Liczba punktów startowych musi leżeć między -32768 a 32767\\.$")),
-        // hero names typed with a comma, with letters the code page lacks
-        // (emoji, Greek, Cyrillic, ...), or otherwise unfit for the hero file
-        QRegularExpression(QStringLiteral("^Nie zapisano bohatera: imię ")),
-        // starting points typed with such letters or a line break: line 2 of
-        // makehro.cfg carries the typed text as it stands
-        QRegularExpression(QStringLiteral("^Nie zapisano pliku makehro\\.cfg, wiersz 2: tekst zawiera ")),
-    };
-    return allowed;
-}
-
-// Warnings of Qt (and the game's own) that random play may cause.
-const QList<QRegularExpression>& allowedWarnings()
-{
-    static const QList<QRegularExpression> allowed{
-        // the soak plays offscreen, mostly on machines without sound
-        QRegularExpression(QStringLiteral("^Pelmorian: no audio device, the game stays silent$")),
-    };
-    return allowed;
-}
-
-bool matchesAny(const QList<QRegularExpression>& patterns, const QString& text)
-{
-    for (const QRegularExpression& p : patterns) {
-        if (p.match(text).hasMatch())
-            return true;
-    }
-    return false;
-}
-
-class Game;
 Game* g_game = nullptr;
 
-class Game {
-public:
-    Game(quint64 seed, const QString& dataDir, const PlayerOptions& options)
-        : seed_(seed), options_(options), choices_(seed), dice_(seed), dataDir_(dataDir)
-    {
-        strong_ = options_.strongEvery > 0 && seed % quint64(options_.strongEvery) == 0;
-        report_.strong = strong_;
-        heroesWanted_ = strong_ ? 1 + pick(2) : 1;
-    }
-
-    GameReport run();
-    void qtWarning(const QString& message) { pendingWarnings_ << message; }
-
-private:
-    int pick(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(choices_)); }
-    bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(choices_) < p; }
-    bool prepareDirectory();
-    QString nextAction();
-    QString act(FormView* window, QWidget* control);
-    QString typeInto(QLineEdit* edit);
-    QString randomText();
-    void checkAfter(const QString& action);
-    void finding(const QString& what);
-    void note(const QString& action);
-
-    // The goal-directed player: from any window, the shortest way on.
-    QString goalAction();
-    QStringList planFor(FormView* window);
-    QString doStep(FormView* window, const QString& step);
-    QString finalStep(FormView* window);
-    QString clickIf(FormView* window, const QString& name);
-    void startGoal(const QString& why);
-    bool atHandOver();
-    void checkGoal(bool quit);
-    QString gameEnd();
-
-    // One action under a fault, checked once the fault is gone.
-    struct FaultCheck {
-        QMap<QString, QByteArray> files;
-        int errors = 0;
-        QList<FormView*> windows;
-        QString what;
-    };
-    void checkFault(const FaultCheck& before, const QString& action);
-    void judgeMessages(const QString& action);
-
-    quint64 seed_;
-    PlayerOptions options_;
-    std::mt19937_64 choices_;
-    SoakDice dice_;
-    QString dataDir_;
-    QTemporaryDir dir_;
-    std::unique_ptr<FaultSite> site_;
-    GameReport report_;
-    QStringList recent_; // the last actions, for a finding's report
-    QStringList unbuilt_;
-    QStringList newAlerts_; // shown during the action under way
-    QStringList pendingWarnings_;
-    bool frameClosed_ = false;
-    bool titleClosed_ = false;
-    bool abandoned_ = false; // a window was given up by its frame, which may leave only the title
-    bool over_ = false;
-
-    bool strong_ = false;
-    int heroesWanted_ = 1;
-    QPointer<FormView> planWindow_;
-    QStringList plan_;
-    int planPos_ = 0;
-    int fightStage_ = 0;
-    int refundPos_ = 0;
-    bool goalActive_ = false;
-    bool capChecked_ = false;
-    int goalLeft_ = 0;
-    QString goalWhy_;
-    QList<FormView*> goalStart_;
-};
+} // namespace
 
 bool Game::prepareDirectory()
 {
@@ -394,292 +269,6 @@ QString Game::nextAction()
     return act(window, controls[pick(int(controls.size()))]);
 }
 
-// --- The goal-directed player ---------------------------------------------
-
-// The window a player would work in: the one furthest along the game.
-FormView* frontWindow()
-{
-    static const QStringList order{QStringLiteral("Fight"), QStringLiteral("Prefight"), QStringLiteral("CTsklep"),
-                                   QStringLiteral("CTmhero"), QStringLiteral("Main")};
-    const QList<FormView*> windows = visibleWindows();
-    for (const QString& name : order) {
-        for (FormView* w : windows) {
-            if (w->objectName() == name)
-                return w;
-        }
-    }
-    for (FormView* w : windows) {
-        if (w->objectName() != QLatin1String("Pelmorian") && w->objectName() != QLatin1String("FHero"))
-            return w;
-    }
-    return nullptr;
-}
-
-QWidget* usableControl(FormView* window, const QString& name)
-{
-    auto* control = window->findChild<QWidget*>(name);
-    return control && isActionable(control, window) ? control : nullptr;
-}
-
-// Strong heroes: the statistics to their tops, every weapon, spell and item.
-QStringList spendEverything()
-{
-    QStringList plan;
-    for (int round = 0; round < 12; ++round) {
-        for (int i = 0; i < 7; ++i)
-            plan << QStringLiteral("PLUS_%1").arg(i);
-    }
-    for (int row = 1; row < 10; ++row) {
-        plan << QStringLiteral("LBronww#%1").arg(row) << QStringLiteral("Kupww");
-        plan << QStringLiteral("Lbronss#%1").arg(row) << QStringLiteral("Kupss");
-    }
-    for (int i = 0; i < 10; ++i)
-        plan << QStringLiteral("Czarn_%1").arg(i);
-    for (int i = 0; i < 4; ++i)
-        plan << QStringLiteral("Spec_%1").arg(i);
-    for (int i = 0; i < 5; ++i)
-        plan << QStringLiteral("PLUS_7") << QStringLiteral("PLUS_8");
-    return plan;
-}
-
-QStringList Game::planFor(FormView* window)
-{
-    const QString name = window->objectName();
-    // What the random player typed may be text the files cannot carry.
-    if (!strong_) {
-        if (name == QLatin1String("CTmhero"))
-            return {QStringLiteral("Imie=Bohater")};
-        if (name == QLatin1String("Main"))
-            return {QStringLiteral("ile_punktow=12")};
-        return {};
-    }
-    if (name == QLatin1String("Main"))
-        return {QStringLiteral("ile_punktow=30000")};
-    if (name == QLatin1String("CTmhero"))
-        return QStringList{QStringLiteral("Imie=Bohater")} + spendEverything();
-    if (name == QLatin1String("CTsklep")) {
-        QStringList plan;
-        for (int i = 0; i < 9; ++i)
-            plan << QStringLiteral("PLUS_%1").arg(i);
-        return plan;
-    }
-    return {};
-}
-
-QString Game::clickIf(FormView* window, const QString& name)
-{
-    QWidget* control = usableControl(window, name);
-    return control ? act(window, control) : QString();
-}
-
-// One step of a plan: "name" clicks, "name#row" picks a row (-1: the last),
-// "name=text" types over a text box. Empty when the control is not usable.
-QString Game::doStep(FormView* window, const QString& step)
-{
-    if (const qsizetype eq = step.indexOf(QLatin1Char('=')); eq > 0) {
-        auto* edit = qobject_cast<QLineEdit*>(usableControl(window, step.left(eq)));
-        if (!edit)
-            return QString();
-        setContext(seed_, report_.actions, window->objectName() + QLatin1Char('.') + step);
-        edit->selectAll();
-        edit->insert(step.mid(eq + 1));
-        return window->objectName() + QLatin1Char('.') + step.left(eq) + QStringLiteral(" types \"%1\" over")
-                                                                        .arg(step.mid(eq + 1));
-    }
-    if (const qsizetype hash = step.indexOf(QLatin1Char('#')); hash > 0) {
-        QWidget* control = usableControl(window, step.left(hash));
-        auto* list = qobject_cast<QListWidget*>(control);
-        auto* combo = qobject_cast<QComboBox*>(control);
-        const int count = list ? list->count() : combo ? combo->count() : 0;
-        int row = step.mid(hash + 1).toInt();
-        if (row < 0)
-            row = count + row;
-        if (row < 0 || row >= count)
-            return QString();
-        const QString what = window->objectName() + QLatin1Char('.') + control->objectName()
-                             + QStringLiteral(" picks row %1").arg(row);
-        setContext(seed_, report_.actions, what);
-        if (list) {
-            list->setCurrentRow(row);
-        } else {
-            combo->setCurrentIndex(row);
-            emit combo->activated(row);
-        }
-        return what;
-    }
-    return clickIf(window, step);
-}
-
-QString Game::finalStep(FormView* window)
-{
-    const QString name = window->objectName();
-    QString done;
-    if (name == QLatin1String("Main")) {
-        int marked = 0;
-        while (marked < 4) {
-            auto* mark = window->findChild<QLabel*>(QStringLiteral("Czygra_%1").arg(marked));
-            if (!mark || mark->text() != QLatin1String("+"))
-                break;
-            ++marked;
-        }
-        if (marked < heroesWanted_)
-            done = clickIf(window, QStringLiteral("GraczM_%1").arg(marked));
-        if (done.isEmpty())
-            done = clickIf(window, QStringLiteral("Start"));
-    } else if (name == QLatin1String("CTmhero")) {
-        // "Zapisz" does nothing while the points are below 0 (negative
-        // starting points typed, or "Satrapa"'s bonus taken back): take
-        // purchases back first. Typed starting points below 0 may leave no
-        // way but the frame's close button, which the game allows.
-        const auto* points = window->findChild<QLabel*>(QStringLiteral("Ile_jeszcze"));
-        if (points && points->text().toInt() < 0) {
-            static const QStringList refunds = [] {
-                QStringList r;
-                for (int round = 0; round < 12; ++round) {
-                    for (int i = 0; i < 9; ++i)
-                        r << QStringLiteral("MINUS_%1").arg(i);
-                }
-                for (int row = 1; row < 10; ++row) {
-                    r << QStringLiteral("LBronww#%1").arg(row) << QStringLiteral("Sprzedajww");
-                    r << QStringLiteral("Lbronss#%1").arg(row) << QStringLiteral("Sprzedajss");
-                }
-                return r << QStringLiteral("klasa_5");
-            }();
-            while (done.isEmpty() && refundPos_ < refunds.size())
-                done = doStep(window, refunds[refundPos_++]);
-            if (done.isEmpty()) {
-                setContext(seed_, report_.actions, QStringLiteral("CTmhero closed by its frame"));
-                abandoned_ = true;
-                window->close();
-                return QStringLiteral("CTmhero closed by its frame (points below 0 after every refund)");
-            }
-        } else {
-            done = clickIf(window, QStringLiteral("Save"));
-        }
-    } else if (name == QLatin1String("CTsklep")) {
-        QList<int> open;
-        for (int i = 1; i <= 12; ++i) {
-            if (usableControl(window, QStringLiteral("w%1").arg(i)))
-                open << i;
-        }
-        if (!open.isEmpty())
-            done = clickIf(window, QStringLiteral("w%1").arg(strong_ ? open.last() : open[pick(int(open.size()))]));
-    } else if (name == QLatin1String("Prefight")) {
-        done = clickIf(window, QStringLiteral("Zakoncz"));
-    } else if (name == QLatin1String("Fight")) {
-        for (const char* control : {"CloseDMG", "CloseZad"}) {
-            if (done.isEmpty())
-                done = clickIf(window, QLatin1String(control));
-        }
-        // A turn: the last weapon of the list (the best ranged one a hero
-        // owns), an attack, the weapon in the middle (the best melee one of
-        // a hero who owns them all), an attack, the end of the turn.
-        auto* weapons = qobject_cast<QComboBox*>(usableControl(window, QStringLiteral("Bron")));
-        const int count = weapons ? weapons->count() : 0;
-        for (int tries = 0; done.isEmpty() && tries < 5; ++tries) {
-            const int stage = fightStage_;
-            fightStage_ = (fightStage_ + 1) % 5;
-            if (stage == 0 && count > 0)
-                done = doStep(window, QStringLiteral("Bron#-1"));
-            else if (stage == 2 && count > 1)
-                done = doStep(window, QStringLiteral("Bron#%1").arg(count / 2 - 1 + count % 2 * pick(2)));
-            else if (stage == 1 || stage == 3)
-                done = clickIf(window, QStringLiteral("Atak"));
-            else if (stage == 4)
-                done = clickIf(window, QStringLiteral("NastTura"));
-        }
-    }
-    if (done.isEmpty()) {
-        // Nothing on the way on: whatever else the window offers, but not
-        // the hero sheet, which leads nowhere.
-        QList<QWidget*> controls = actionableControls(window);
-        controls.removeIf([](QWidget* c) { return c->objectName() == QLatin1String("Heroshow"); });
-        if (!controls.isEmpty())
-            done = act(window, controls[pick(int(controls.size()))]);
-    }
-    return done;
-}
-
-QString Game::goalAction()
-{
-    const QList<QMessageBox*> alerts = visibleAlerts();
-    if (!alerts.isEmpty()) {
-        QMessageBox* box = alerts.first();
-        setContext(seed_, report_.actions, QStringLiteral("closing a message"));
-        const QString text = box->text();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->close();
-        return QStringLiteral("goal: closes the message \"%1\"").arg(text);
-    }
-    FormView* window = frontWindow();
-    if (!window)
-        return QString();
-    if (planWindow_ != window) {
-        planWindow_ = window;
-        plan_ = planFor(window);
-        planPos_ = 0;
-        fightStage_ = 0;
-        refundPos_ = 0;
-    }
-    while (planPos_ < plan_.size()) {
-        const QString done = doStep(window, plan_[planPos_++]);
-        if (!done.isEmpty())
-            return QStringLiteral("goal: ") + done;
-    }
-    const QString done = finalStep(window);
-    return done.isEmpty() ? QString() : QStringLiteral("goal: ") + done;
-}
-
-// A fight whose next step ends it: the group or the hero is beaten, so
-// "Atakuj !" is off, and "Następna Tura" or the pop-up's OK settles it.
-bool Game::atHandOver()
-{
-    for (FormView* w : visibleWindows()) {
-        if (w->objectName() == QLatin1String("Fight"))
-            return !usableControl(w, QStringLiteral("Atak"));
-    }
-    return false;
-}
-
-void Game::startGoal(const QString& why)
-{
-    goalActive_ = true;
-    goalLeft_ = options_.goalBudget;
-    goalWhy_ = why;
-    goalStart_ = visibleWindows();
-    planWindow_ = nullptr;
-}
-
-// The goal is reached when the program ends or a window shows that was not
-// on the screen when the goal was set.
-void Game::checkGoal(bool quit)
-{
-    if (!goalActive_)
-        return;
-    bool reached = quit || abandoned_;
-    for (FormView* w : visibleWindows()) {
-        if (!goalStart_.contains(w))
-            reached = true;
-    }
-    if (reached) {
-        goalActive_ = false;
-        return;
-    }
-    if (--goalLeft_ <= 0) {
-        goalActive_ = false;
-        QStringList shown;
-        for (FormView* w : visibleWindows())
-            shown << w->objectName();
-        finding(QStringLiteral("dead end: %1, %2 actions of the goal-directed player did not reach another window "
-                               "(on screen: %3)")
-                    .arg(goalWhy_)
-                    .arg(options_.goalBudget)
-                    .arg(shown.join(QLatin1Char(','))));
-    }
-}
-
 // --- Checks ---------------------------------------------------------------
 
 void Game::checkAfter(const QString& action)
@@ -730,11 +319,11 @@ void Game::judgeMessages(const QString& action)
     if (options_.faults)
         return;
     for (const QString& text : newAlerts_) {
-        if (!matchesAny(allowedMessages(), text))
+        if (!messageAllowed(text))
             finding(QStringLiteral("a message random play should not cause: \"%1\" (after: %2)").arg(text, action));
     }
     for (const QString& text : warnings) {
-        if (!matchesAny(allowedWarnings(), text))
+        if (!warningAllowed(text))
             finding(QStringLiteral("a warning of Qt: \"%1\" (after: %2)").arg(text, action));
     }
 }
@@ -871,7 +460,9 @@ GameReport Game::run()
                 // Under a fault, half the actions go straight for the next
                 // window: the writes that hand over to it are where a fault
                 // does harm.
-                const QString action = goal || strong_ || (fault && chance(0.5)) ? goalAction() : nextAction();
+                QString action = goal || strong_ || (fault && chance(0.5)) ? goalAction() : nextAction();
+                if (action.isEmpty())
+                    action = QStringLiteral("(nothing to use)");
                 note(action);
                 settle();
                 for (FormView* w : visibleWindows()) {
@@ -918,8 +509,6 @@ GameReport Game::run()
     std::snprintf(g_context, sizeof g_context, "pel_soak: crashed between games\n");
     return report_;
 }
-
-} // namespace
 
 GameReport playGame(quint64 seed, const QString& dataDir, const PlayerOptions& options)
 {

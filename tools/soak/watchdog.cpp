@@ -1,6 +1,6 @@
 #include "watchdog.h"
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +21,7 @@ int g_action = 0;
 char g_what[700] = "";
 char g_circumstances[1600] = "";
 int g_limitMs = 5000;
+char g_replay[100] = "";
 
 qint64 nowMs()
 {
@@ -43,10 +44,10 @@ void setWhat(const QString& what) { copyInto(g_what, what); }
     const int n = std::snprintf(text, sizeof text,
                                 "FINDING seed %llu, action %d: still running after %.1f s (the limit is %.1f s): %s\n"
                                 "    %s\n"
-                                "    replay: pel_soak --seed %llu --games 1 --trace\n"
+                                "    replay: pel_soak --seed %llu --games 1 --trace%s\n"
                                 "@hung %llu\n",
                                 static_cast<unsigned long long>(g_seed), g_action, double(elapsedMs) / 1000.0,
-                                double(g_limitMs) / 1000.0, g_what, g_circumstances, static_cast<unsigned long long>(g_seed),
+                                double(g_limitMs) / 1000.0, g_what, g_circumstances, static_cast<unsigned long long>(g_seed), g_replay,
                                 static_cast<unsigned long long>(g_seed));
     std::fflush(stdout);
     const ssize_t written = ::write(STDOUT_FILENO, text, size_t(std::min<int>(n, int(sizeof text) - 1)));
@@ -56,9 +57,10 @@ void setWhat(const QString& what) { copyInto(g_what, what); }
 
 } // namespace
 
-void startWatchdog(int limitMs)
+void startWatchdog(int limitMs, const QString& replayOptions)
 {
     g_limitMs = limitMs;
+    copyInto(g_replay, replayOptions);
     std::thread([] {
         for (;;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -11,7 +11,8 @@ namespace pel::soak {
 // "@hung <seed>" for the parent process, and ends this process at once (a
 // thread stuck in open() on a named pipe cannot be called back). The parent
 // starts a new worker on the next seed.
-void startWatchdog(int limitMs);
+// `replayOptions` are added to the replay command (" --faults", say).
+void startWatchdog(int limitMs, const QString& replayOptions);
 // Starts timing a step of the game of `seed`: the action `action`, described.
 void armWatchdog(quint64 seed, int action, const QString& what);
 // Changes only the description of the step under way.

@@ -1,0 +1,315 @@
+// The goal-directed player: from any window, the shortest way on to the next
+// one (a weapon picked, an attack, the end of the turn, a destination,
+// "Zakończ", the messages closed), and strong heroes who spend 30000 points.
+
+#include "game.h"
+
+#include "driver.h"
+
+#include "shell/widgets/formview.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+
+namespace pel::soak {
+
+using namespace drive;
+
+namespace {
+
+// The window a player would work in: the one furthest along the game.
+FormView* frontWindow()
+{
+    static const QStringList order{QStringLiteral("Fight"), QStringLiteral("Prefight"), QStringLiteral("CTsklep"),
+                                   QStringLiteral("CTmhero"), QStringLiteral("Main")};
+    const QList<FormView*> windows = visibleWindows();
+    for (const QString& name : order) {
+        for (FormView* w : windows) {
+            if (w->objectName() == name)
+                return w;
+        }
+    }
+    for (FormView* w : windows) {
+        if (w->objectName() != QLatin1String("Pelmorian") && w->objectName() != QLatin1String("FHero"))
+            return w;
+    }
+    return nullptr;
+}
+
+QWidget* usableControl(FormView* window, const QString& name)
+{
+    auto* control = window->findChild<QWidget*>(name);
+    return control && isActionable(control, window) ? control : nullptr;
+}
+
+// Strong heroes: the statistics to their tops, every weapon, spell and item.
+QStringList spendEverything()
+{
+    QStringList plan;
+    for (int round = 0; round < 12; ++round) {
+        for (int i = 0; i < 7; ++i)
+            plan << QStringLiteral("PLUS_%1").arg(i);
+    }
+    for (int row = 1; row < 10; ++row) {
+        plan << QStringLiteral("LBronww#%1").arg(row) << QStringLiteral("Kupww");
+        plan << QStringLiteral("Lbronss#%1").arg(row) << QStringLiteral("Kupss");
+    }
+    for (int i = 0; i < 10; ++i)
+        plan << QStringLiteral("Czarn_%1").arg(i);
+    for (int i = 0; i < 4; ++i)
+        plan << QStringLiteral("Spec_%1").arg(i);
+    for (int i = 0; i < 5; ++i)
+        plan << QStringLiteral("PLUS_7") << QStringLiteral("PLUS_8");
+    return plan;
+}
+
+} // namespace
+
+QStringList Game::planFor(FormView* window)
+{
+    const QString name = window->objectName();
+    // What the random player typed may be text the files cannot carry.
+    if (!strong_) {
+        if (name == QLatin1String("CTmhero"))
+            return {QStringLiteral("Imie=Bohater")};
+        if (name == QLatin1String("Main"))
+            return {QStringLiteral("ile_punktow=12")};
+        return {};
+    }
+    if (name == QLatin1String("Main"))
+        return {QStringLiteral("ile_punktow=30000")};
+    if (name == QLatin1String("CTmhero"))
+        return QStringList{QStringLiteral("Imie=Bohater")} + spendEverything();
+    if (name == QLatin1String("CTsklep")) {
+        QStringList plan;
+        for (int i = 0; i < 9; ++i)
+            plan << QStringLiteral("PLUS_%1").arg(i);
+        return plan;
+    }
+    return {};
+}
+
+QString Game::clickIf(FormView* window, const QString& name)
+{
+    QWidget* control = usableControl(window, name);
+    return control ? act(window, control) : QString();
+}
+
+// One step of a plan: "name" clicks, "name#row" picks a row (-1: the last),
+// "name=text" types over a text box. Empty when the control is not usable.
+QString Game::doStep(FormView* window, const QString& step)
+{
+    if (const qsizetype eq = step.indexOf(QLatin1Char('=')); eq > 0) {
+        auto* edit = qobject_cast<QLineEdit*>(usableControl(window, step.left(eq)));
+        if (!edit)
+            return QString();
+        setContext(seed_, report_.actions, window->objectName() + QLatin1Char('.') + step);
+        edit->selectAll();
+        edit->insert(step.mid(eq + 1));
+        return window->objectName() + QLatin1Char('.') + step.left(eq) + QStringLiteral(" types \"%1\" over")
+                                                                        .arg(step.mid(eq + 1));
+    }
+    if (const qsizetype hash = step.indexOf(QLatin1Char('#')); hash > 0) {
+        QWidget* control = usableControl(window, step.left(hash));
+        auto* list = qobject_cast<QListWidget*>(control);
+        auto* combo = qobject_cast<QComboBox*>(control);
+        const int count = list ? list->count() : combo ? combo->count() : 0;
+        int row = step.mid(hash + 1).toInt();
+        if (row < 0)
+            row = count + row;
+        if (row < 0 || row >= count)
+            return QString();
+        const QString what = window->objectName() + QLatin1Char('.') + control->objectName()
+                             + QStringLiteral(" picks row %1").arg(row);
+        setContext(seed_, report_.actions, what);
+        if (list) {
+            list->setCurrentRow(row);
+        } else {
+            combo->setCurrentIndex(row);
+            emit combo->activated(row);
+        }
+        return what;
+    }
+    return clickIf(window, step);
+}
+
+QString Game::finalStep(FormView* window)
+{
+    const QString name = window->objectName();
+    QString done;
+    if (name == QLatin1String("Main")) {
+        int marked = 0;
+        while (marked < 4) {
+            auto* mark = window->findChild<QLabel*>(QStringLiteral("Czygra_%1").arg(marked));
+            if (!mark || mark->text() != QLatin1String("+"))
+                break;
+            ++marked;
+        }
+        if (marked < heroesWanted_)
+            done = clickIf(window, QStringLiteral("GraczM_%1").arg(marked));
+        if (done.isEmpty())
+            done = clickIf(window, QStringLiteral("Start"));
+    } else if (name == QLatin1String("CTmhero")) {
+        // "Zapisz" does nothing while the points are below 0 (negative
+        // starting points typed, or "Satrapa"'s bonus taken back): take
+        // purchases back first. Typed starting points below 0 may leave no
+        // way but the frame's close button, which the game allows.
+        const auto* points = window->findChild<QLabel*>(QStringLiteral("Ile_jeszcze"));
+        if (points && points->text().toInt() < 0) {
+            static const QStringList refunds = [] {
+                QStringList r;
+                for (int round = 0; round < 12; ++round) {
+                    for (int i = 0; i < 9; ++i)
+                        r << QStringLiteral("MINUS_%1").arg(i);
+                }
+                for (int row = 1; row < 10; ++row) {
+                    r << QStringLiteral("LBronww#%1").arg(row) << QStringLiteral("Sprzedajww");
+                    r << QStringLiteral("Lbronss#%1").arg(row) << QStringLiteral("Sprzedajss");
+                }
+                return r << QStringLiteral("klasa_5");
+            }();
+            while (done.isEmpty() && refundPos_ < refunds.size())
+                done = doStep(window, refunds[refundPos_++]);
+            if (done.isEmpty()) {
+                setContext(seed_, report_.actions, QStringLiteral("CTmhero closed by its frame"));
+                abandoned_ = true;
+                window->close();
+                return QStringLiteral("CTmhero closed by its frame (points below 0 after every refund)");
+            }
+        } else if (points && points->text().toInt() > 32767) {
+            // More than the hero file holds: spend some.
+            static const QStringList spending = spendEverything();
+            while (done.isEmpty() && refundPos_ < spending.size())
+                done = doStep(window, spending[refundPos_++]);
+        } else {
+            done = clickIf(window, QStringLiteral("Save"));
+        }
+    } else if (name == QLatin1String("CTsklep")) {
+        QList<int> open;
+        for (int i = 1; i <= 12; ++i) {
+            if (usableControl(window, QStringLiteral("w%1").arg(i)))
+                open << i;
+        }
+        if (!open.isEmpty())
+            done = clickIf(window, QStringLiteral("w%1").arg(strong_ ? open.last() : open[pick(int(open.size()))]));
+    } else if (name == QLatin1String("Prefight")) {
+        done = clickIf(window, QStringLiteral("Zakoncz"));
+    } else if (name == QLatin1String("Fight")) {
+        for (const char* control : {"CloseDMG", "CloseZad"}) {
+            if (done.isEmpty())
+                done = clickIf(window, QLatin1String(control));
+        }
+        // A turn: the last weapon of the list (the best ranged one a hero
+        // owns), an attack, the weapon in the middle (the best melee one of
+        // a hero who owns them all), an attack, the end of the turn.
+        auto* weapons = qobject_cast<QComboBox*>(usableControl(window, QStringLiteral("Bron")));
+        const int count = weapons ? weapons->count() : 0;
+        for (int tries = 0; done.isEmpty() && tries < 5; ++tries) {
+            const int stage = fightStage_;
+            fightStage_ = (fightStage_ + 1) % 5;
+            if (stage == 0 && count > 0)
+                done = doStep(window, QStringLiteral("Bron#-1"));
+            else if (stage == 2 && count > 1)
+                done = doStep(window, QStringLiteral("Bron#%1").arg(count / 2 - 1 + count % 2 * pick(2)));
+            else if (stage == 1 || stage == 3)
+                done = clickIf(window, QStringLiteral("Atak"));
+            else if (stage == 4)
+                done = clickIf(window, QStringLiteral("NastTura"));
+        }
+    }
+    if (done.isEmpty()) {
+        // Nothing on the way on: whatever else the window offers, but not
+        // the hero sheet, which leads nowhere.
+        QList<QWidget*> controls = actionableControls(window);
+        controls.removeIf([](QWidget* c) { return c->objectName() == QLatin1String("Heroshow"); });
+        if (!controls.isEmpty())
+            done = act(window, controls[pick(int(controls.size()))]);
+    }
+    return done;
+}
+
+QString Game::goalAction()
+{
+    const QList<QMessageBox*> alerts = visibleAlerts();
+    if (!alerts.isEmpty()) {
+        QMessageBox* box = alerts.first();
+        setContext(seed_, report_.actions, QStringLiteral("closing a message"));
+        const QString text = box->text();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->close();
+        return QStringLiteral("goal: closes the message \"%1\"").arg(text);
+    }
+    FormView* window = frontWindow();
+    if (!window)
+        return QString();
+    if (planWindow_ != window) {
+        planWindow_ = window;
+        plan_ = planFor(window);
+        planPos_ = 0;
+        fightStage_ = 0;
+        refundPos_ = 0;
+    }
+    while (planPos_ < plan_.size()) {
+        const QString done = doStep(window, plan_[planPos_++]);
+        if (!done.isEmpty())
+            return QStringLiteral("goal: ") + done;
+    }
+    const QString done = finalStep(window);
+    return done.isEmpty() ? QString() : QStringLiteral("goal: ") + done;
+}
+
+// A fight whose next step ends it: the group or the hero is beaten, so
+// "Atakuj !" is off, and "Następna Tura" or the pop-up's OK settles it.
+bool Game::atHandOver()
+{
+    for (FormView* w : visibleWindows()) {
+        if (w->objectName() == QLatin1String("Fight"))
+            return !usableControl(w, QStringLiteral("Atak"));
+    }
+    return false;
+}
+
+void Game::startGoal(const QString& why)
+{
+    goalActive_ = true;
+    goalLeft_ = options_.goalBudget;
+    goalWhy_ = why;
+    goalStart_ = visibleWindows();
+    planWindow_ = nullptr;
+}
+
+// The goal is reached when the program ends or a window shows that was not
+// on the screen when the goal was set.
+void Game::checkGoal(bool quit)
+{
+    if (!goalActive_)
+        return;
+    bool reached = quit || abandoned_;
+    for (FormView* w : visibleWindows()) {
+        if (!goalStart_.contains(w))
+            reached = true;
+    }
+    if (reached) {
+        goalActive_ = false;
+        return;
+    }
+    if (--goalLeft_ <= 0) {
+        goalActive_ = false;
+        QStringList shown;
+        for (FormView* w : visibleWindows())
+            shown << w->objectName();
+        finding(QStringLiteral("dead end: %1, %2 actions of the goal-directed player did not reach another window "
+                               "(on screen: %3)")
+                    .arg(goalWhy_)
+                    .arg(options_.goalBudget)
+                    .arg(shown.join(QLatin1Char(','))));
+    }
+}
+
+} // namespace pel::soak
