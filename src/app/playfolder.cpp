@@ -286,6 +286,21 @@ StartPlan planStart(const QStringList& arguments, const QString& programFolder)
                                                          "files when it lacks them."),
                                           QStringLiteral("folder"));
     parser.addOption(folderOption);
+    // Qt's own options, which the windows' application takes up later
+    // ("-platform offscreen", "-style fusion"): read here only so they are
+    // not turned away as unknown.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "display", "geometry", "style", "stylesheet", "session"}) {
+        QCommandLineOption qt(QLatin1String(name), QString(), QStringLiteral("value"));
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption qt{QString::fromLatin1(name)};
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
 
     StartPlan plan;
     QString wrong;

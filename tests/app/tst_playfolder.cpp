@@ -205,6 +205,7 @@ private slots:
         QTest::newRow("folder without a value") << QStringList{u"--folder"_s} << 2;
         QTest::newRow("empty folder") << QStringList{u"--folder="_s} << 2;
         QTest::newRow("build tree, as started") << QStringList() << -1;
+        QTest::newRow("Qt's own options pass") << QStringList{u"-platform"_s, u"offscreen"_s, u"-reverse"_s} << -1;
     }
     void options()
     {

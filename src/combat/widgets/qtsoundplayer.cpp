@@ -21,8 +21,8 @@ namespace pel {
 namespace {
 
 // Looked for next to the program first, then where an installed program
-// keeps it (lib/pelmorian/modules beside its bin), then where the build put it. The
-// library stays loaded for the rest of the run.
+// keeps it (lib/pelmorian/modules beside its bin), then where the build put
+// it. The library stays loaded for the rest of the run.
 PelCreateSoundBackend soundModule()
 {
     static const PelCreateSoundBackend create = [] {
