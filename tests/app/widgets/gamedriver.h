@@ -24,26 +24,28 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace pel::test {
 
 class Game {
-public:
-    WorkingDir dir;
-    ScriptedRandom dice;
-    QtWindowManager windows;
+    std::unique_ptr<WorkingDir> ownDir_;
+    std::unique_ptr<QtWindowManager> program_ = std::make_unique<QtWindowManager>();
 
-    Game()
+public:
+    WorkingDir& dir;
+    ScriptedRandom dice;
+    QtWindowManager& windows;
+
+    Game() : ownDir_(std::make_unique<WorkingDir>()), dir(*ownDir_), windows(*program_)
     {
-        // As main() has it: only the program's own end stops the event loop.
-        QApplication::setQuitOnLastWindowClosed(false);
         dir.copyGameDataSet();
-        registerWindows(windows);
-        windows.load(QStringLiteral("Starter"));
-        settle();
+        start();
     }
+    // The next run of the program, in the folder an earlier run left behind
+    // (which must outlive this one).
+    explicit Game(const Game& earlier) : dir(earlier.dir), windows(*program_) { start(); }
     ~Game() { settle(); }
-    Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     // Queues the generator value that makes the next Kosci::RollRange(low,
@@ -202,6 +204,16 @@ public:
         }
         return texts;
     }
+    // The rows of a list box.
+    QStringList rows(const QString& control) const
+    {
+        QStringList texts;
+        if (const auto* l = find<QListWidget>(control)) {
+            for (int i = 0; i < l->count(); ++i)
+                texts << l->item(i)->text();
+        }
+        return texts;
+    }
     bool visible(const QString& control) const
     {
         const QWidget* w = find(control);
@@ -237,9 +249,19 @@ public:
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private:
+    void start()
+    {
+        // As main() has it: only the program's own end stops the event loop.
+        QApplication::setQuitOnLastWindowClosed(false);
+        registerWindows(windows);
+        windows.load(QStringLiteral("Starter"));
+        settle();
+    }
+
     static inline const QStringList kWindows{
         QStringLiteral("Pelmorian"), QStringLiteral("Main"),     QStringLiteral("CTmhero"), QStringLiteral("CTsklep"),
-        QStringLiteral("FHero"),     QStringLiteral("Prefight"), QStringLiteral("Fight"),
+        QStringLiteral("FHero"),     QStringLiteral("Prefight"), QStringLiteral("Fight"),   QStringLiteral("Wznow"),
+        QStringLiteral("KoniecGry"),
     };
 
     QWidget* usable(const QString& control) const

@@ -395,7 +395,17 @@ private slots:
         QVERIFY(!g.enabled(u"Atak"_s));
         QCOMPARE(g.dice.left(), 0);
 
-        QCOMPARE(g.clickToExit(u"NastTura"_s), 0);
+        // The end is shown before the program ends; nothing more is written.
+        QVERIFY(g.dir.exists(u"wznow.cfg"_s));
+        QVERIFY(g.click(u"NastTura"_s));
+        QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
+        QCOMPARE(g.view(u"KoniecGry"_s)->windowTitle(), u"Koniec gry"_s);
+        QCOMPARE(g.text(u"Wynik"_s), u"Król Zagłady pokonany! Zwycięzca: Ala, tura 3"_s);
+        QCOMPARE(g.rows(u"Bohaterowie"_s), (QStringList{u"Ala (Strzelec): tura 3, pokonane potwory: 2, żyje"_s,
+                                                        u"Bolek (Berserker): tura 2, pokonane potwory: 0, żyje"_s}));
+        QCOMPARE(g.text(u"Zamknij"_s), u"Zakończ grę"_s);
+        QVERIFY(!g.dir.exists(u"wznow.cfg"_s));
+        QCOMPARE(g.clickToExit(u"Zamknij"_s), 0);
         QCOMPARE(leftRunning(g), QString());
         QCOMPARE(g.dice.left(), 0);
         QCOMPARE(g.file(u"hero1.boh"_s), beforeTheKing);
@@ -646,7 +656,21 @@ private slots:
             }
         }
         QCOMPARE(g.text(u"OpisZad"_s), u"Wygrałeś - tura  3"_s);
-        QCOMPARE(g.clickToExit(u"NastTura"_s), 0);
+        QVERIFY(g.click(u"NastTura"_s));
+        QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
+        QCOMPARE(g.text(u"Wynik"_s), u"Król Zagłady pokonany! Zwycięzca: Agata, tura 3"_s);
+        QCOMPARE(g.rows(u"Bohaterowie"_s),
+                 (QStringList{u"Agata (Awanturnik): tura 3, pokonane potwory: 2, żyje"_s,
+                              u"Bartek (Ryzykant): tura 2, pokonane potwory: 1, żyje"_s,
+                              u"Celina (Zabobonny mnich zakonny): tura 2, pokonane potwory: 1, żyje"_s,
+                              u"Dawid (Wiedźmin): tura 2, pokonane potwory: 0, nie żyje"_s}));
+        // Its frame's close box ends the program as its button does.
+        {
+            QTimer::singleShot(0, qApp, [&g] { g.view(u"KoniecGry"_s)->close(); });
+            QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(-2); });
+            QCOMPARE(QApplication::exec(), 0);
+            Game::settle();
+        }
         QCOMPARE(leftRunning(g), QString());
         QCOMPARE(g.dice.left(), 0);
         QCOMPARE(differing(g, heroes), QStringList());
@@ -692,13 +716,22 @@ private slots:
         for (const char* button : {"Atak", "Rzuc", "Uzyj"})
             QVERIFY2(!g.enabled(QString::fromLatin1(button)), button);
 
-        QCOMPARE(g.clickToExit(u"CloseDMG"_s), 0);
+        QVERIFY(g.click(u"CloseDMG"_s));
+        QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
+        QCOMPARE(g.text(u"Wynik"_s), u"Wszyscy bohaterowie polegli."_s);
+        QCOMPARE(g.rows(u"Bohaterowie"_s), QStringList{u"Kosiarz (Satrapa): tura 2, pokonane potwory: 0, nie żyje"_s});
+        QCOMPARE(g.clickToExit(u"Zamknij"_s), 0);
         QCOMPARE(leftRunning(g), QString());
         QCOMPARE(g.dice.left(), 0);
         kosiarz.CurEndurance = -3;
         QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(kosiarz, u"hero1.boh"_s));
         QCOMPARE(g.file(u"gra.cfg"_s), gra);
         QCOMPARE(g.file(u"sklep.cfg"_s), sklep);
+
+        // A finished game is not offered again.
+        QVERIFY(!g.dir.exists(u"wznow.cfg"_s));
+        Game next(g);
+        QCOMPARE(next.shown(), QStringList{u"Main"_s});
     }
 };
 
