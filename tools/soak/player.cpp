@@ -140,7 +140,6 @@ private:
     QStringList unbuilt_;
     bool frameClosed_ = false;
     bool titleClosed_ = false;
-    bool abandoned_ = false; // a window was given up by its frame, which may leave only the title
     bool over_ = false;
 };
 
@@ -287,7 +286,6 @@ QString Game::nextAction()
         setContext(seed_, report_.actions, what);
         frameClosed_ = true;
         titleClosed_ = w->objectName() == QLatin1String("Pelmorian");
-        abandoned_ = abandoned_ || !titleClosed_;
         w->close();
         return what;
     }
@@ -316,7 +314,10 @@ GameReport Game::run()
     }
     const ScopedGenerator generator(dice_);
     QList<QMessageBox*> seen; // each message is counted once
-    {
+    // A program ended by its title may be started again in the same folder,
+    // the way players take an interrupted game up again.
+    for (bool again = true; again;) {
+        again = false;
         QtWindowManager windows;
         QObject::connect(&windows, &QtWindowManager::unregisteredWindowRequested, &windows,
                          [this](const QString& w) {
@@ -343,12 +344,9 @@ GameReport Game::run()
                 if (!actionableControls(w).isEmpty())
                     return true;
             }
-            // A window given up by its frame's close button leaves only the
-            // title (and whatever it had opened): by design, only closing the
-            // title remains then.
-            if (abandoned_)
-                report_.outcome = QStringLiteral("closed");
-            else if (!unbuilt_.isEmpty())
+            // A window given up by its frame's close button leaves the title
+            // with its way back, so some control is always left.
+            if (!unbuilt_.isEmpty())
                 report_.outcome = QStringLiteral("unbuilt ") + unbuilt_.join(QLatin1Char(','));
             else
                 finding(QStringLiteral("no window left that a player can use"));
@@ -392,6 +390,12 @@ GameReport Game::run()
             finding(QStringLiteral("an exception left a handler: %1").arg(QString::fromLocal8Bit(e.what())));
         }
         setContext(seed_, report_.actions, QStringLiteral("closing the program"));
+        if (!over_ && titleClosed_ && report_.actions < options_.maxActions && chance(0.5)) {
+            note(QStringLiteral("starts the program again"));
+            titleClosed_ = false;
+            report_.outcome.clear();
+            again = true;
+        }
     }
     settle();
     // Every window belongs to the manager; one left behind would stay on

@@ -15,7 +15,6 @@ struct GameReport {
     int actions = 0;
     // How the game ended: "game over" (the program ended itself), "title
     // closed" (its frame's close button ended it), "cap" (out of actions),
-    // "closed" (a frame's close button left only the title, as designed),
     // "unbuilt <window>" (the game asked for a window this build lacks),
     // "finding" (a broken rule ended it).
     QString outcome;
