@@ -64,7 +64,7 @@ void PlayKeeper::checkAtStart()
     // No message box before the roster: the roster shows none. The one who
     // started the program from a terminal learns why nothing was offered.
     if (!why.isEmpty()) {
-        const QString line = QStringLiteral("Pelmorian: przerwanej gry nie można wznowić: %1")
+        const QString line = QStringLiteral("Pelmorian: the interrupted game cannot be taken up: %1")
                                  .arg(why.simplified());
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::fflush(stderr);
@@ -111,6 +111,14 @@ QString PlayKeeper::record(const QString& caller, const QString& window)
     } else if (caller == kQuestion && interrupted_) {
         startingHeroes_ = interrupted_->record.StartingHeroes;
         written_ = interrupted_->record;
+    }
+    // A window opened outside a started game (only the developer tools do
+    // that) takes the heroes in play for those who started.
+    if (startingHeroes_.isEmpty()) {
+        try {
+            startingHeroes_ = GraCfg::load().HeroFiles;
+        } catch (const DataError&) {
+        }
     }
     inPlay_ = window;
     const WznowCfg cfg{window, startingHeroes_};

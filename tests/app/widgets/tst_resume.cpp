@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(next->shown(), QStringList{u"Main"_s});
         QVERIFY(!next->view(u"Wznow"_s));
         QCOMPARE(printed.size(), 1);
-        QVERIFY2(printed[0].startsWith(u"Pelmorian: przerwanej gry nie można wznowić: "_s), qPrintable(printed[0]));
+        QVERIFY2(printed[0].startsWith(u"Pelmorian: the interrupted game cannot be taken up: "_s), qPrintable(printed[0]));
         QCOMPARE(Game::alerts(), QStringList());
     }
 
