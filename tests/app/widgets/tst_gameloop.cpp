@@ -412,6 +412,10 @@ private slots:
         QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero1.boh"_s, u"hero2.boh"_s}));
         QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero1.boh"_s, 4));
         QCOMPARE(Game::alerts(), QStringList());
+
+        // A won game is not offered again.
+        Game next(g);
+        QCOMPARE(next.shown(), QStringList{u"Main"_s});
     }
 
     // A whole game of four players of four classes: every offer of the shop
@@ -681,7 +685,7 @@ private slots:
     }
 
     // The only hero loses his only life to the monsters' first blows; the
-    // program ends when he closes the "DAMAGE!" pop-up.
+    // end of the game shows when he closes the "DAMAGE!" pop-up.
     void lastHeroDies()
     {
         Game g;
