@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace pel::test {
@@ -144,12 +145,15 @@ public:
     // end, -1 when the click could not be made, -2 when the loop kept going.
     [[nodiscard]] int clickToExit(const QString& control)
     {
-        bool clicked = false;
-        QTimer::singleShot(0, qApp, [&] { clicked = click(control); });
-        QTimer::singleShot(2000, qApp, [&] { QCoreApplication::exit(clicked ? -2 : -1); });
-        const int code = QApplication::exec();
-        settle();
-        return clicked ? code : -1;
+        return toExit([&] { return click(control); });
+    }
+    // The same for the close box of a window's frame.
+    [[nodiscard]] int closeToExit(const QString& window)
+    {
+        return toExit([&] {
+            FormView* v = windows.view(window);
+            return v && v->isVisible() && v->close();
+        });
     }
 
     // A player's steps in order: "name" clicks, "name=entry" picks.
@@ -249,6 +253,23 @@ public:
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private:
+    // Both timers go with this call: one left waiting would end a later
+    // test's event loop with the code of this one.
+    int toExit(const std::function<bool()>& action)
+    {
+        bool done = false;
+        QTimer act, limit;
+        act.setSingleShot(true);
+        limit.setSingleShot(true);
+        QObject::connect(&act, &QTimer::timeout, qApp, [&] { done = action(); });
+        QObject::connect(&limit, &QTimer::timeout, qApp, [&] { QCoreApplication::exit(done ? -2 : -1); });
+        act.start(0);
+        limit.start(2000);
+        const int code = QApplication::exec();
+        settle();
+        return done ? code : -1;
+    }
+
     void start()
     {
         // As main() has it: only the program's own end stops the event loop.

@@ -669,12 +669,7 @@ private slots:
                               u"Celina (Zabobonny mnich zakonny): tura 2, pokonane potwory: 1, żyje"_s,
                               u"Dawid (Wiedźmin): tura 2, pokonane potwory: 0, nie żyje"_s}));
         // Its frame's close box ends the program as its button does.
-        {
-            QTimer::singleShot(0, qApp, [&g] { g.view(u"KoniecGry"_s)->close(); });
-            QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(-2); });
-            QCOMPARE(QApplication::exec(), 0);
-            Game::settle();
-        }
+        QCOMPARE(g.closeToExit(u"KoniecGry"_s), 0);
         QCOMPARE(leftRunning(g), QString());
         QCOMPARE(g.dice.left(), 0);
         QCOMPARE(differing(g, heroes), QStringList());
