@@ -352,10 +352,18 @@ GameReport Game::run()
                 finding(QStringLiteral("no window left that a player can use"));
             return false;
         };
+        auto noteWindows = [&] {
+            for (FormView* w : visibleWindows()) {
+                if (!report_.windowsSeen.contains(w->objectName()))
+                    report_.windowsSeen << w->objectName();
+            }
+        };
         try {
             setContext(seed_, 0, QStringLiteral("start-up"));
             windows.load(QStringLiteral("Starter"));
             settle();
+            // A question at start-up may be answered by the first action.
+            noteWindows();
             collectAlerts();
             checkAfter(QStringLiteral("start-up"));
             QElapsedTimer clock;
@@ -374,10 +382,7 @@ GameReport Game::run()
                 const QString action = nextAction();
                 note(action);
                 settle();
-                for (FormView* w : visibleWindows()) {
-                    if (!report_.windowsSeen.contains(w->objectName()))
-                        report_.windowsSeen << w->objectName();
-                }
+                noteWindows();
                 const double ms = double(clock.nsecsElapsed()) / 1e6;
                 if (ms > report_.slowestMs) {
                     report_.slowestMs = ms;
