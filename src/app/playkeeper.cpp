@@ -121,6 +121,9 @@ QString PlayKeeper::record(const QString& caller, const QString& window)
         }
     }
     inPlay_ = window;
+    // Without a single hero there is no game to take up again.
+    if (startingHeroes_.isEmpty())
+        return QString();
     const WznowCfg cfg{window, startingHeroes_};
     if (written_ == cfg)
         return QString();
@@ -128,8 +131,13 @@ QString PlayKeeper::record(const QString& caller, const QString& window)
         cfg.save();
         written_ = cfg;
     } catch (const DataError& e) {
-        // The game plays on; only taking it up in a later run is lost.
+        // The game plays on; only taking it up in a later run is lost. An
+        // older record must not stay to point at files that have moved on.
         written_.reset();
+        try {
+            WznowCfg::clear();
+        } catch (const DataError&) {
+        }
         return e.message();
     }
     return QString();
