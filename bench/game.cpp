@@ -176,8 +176,12 @@ int windowsMode(const QString& dir, int runs, const QString& only)
         paintAll(counter);
         QStringList names;
         if (FormView* view = windows.view(window); view && view->isVisible()) {
-            for (QWidget* c : drive::actionableControls(view))
+            for (QWidget* c : drive::actionableControls(view)) {
+                // Ending the program would leave every later window unloadable.
+                if (window == QLatin1String("KoniecGry") && c->objectName() == QLatin1String("Zamknij"))
+                    continue;
                 names << c->objectName();
+            }
         }
         closeEverything(windows);
         for (const QString& name : std::as_const(names)) {

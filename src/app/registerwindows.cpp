@@ -1,27 +1,49 @@
 #include "app/registerwindows.h"
 
+#include "app/playkeeper.h"
 #include "combat/widgets/fightview.h"
 #include "combat/widgets/prefightview.h"
 #include "heroes/widgets/creationview.h"
 #include "heroes/widgets/herosheetview.h"
 #include "heroes/widgets/shopview.h"
+#include "shell/widgets/koniecgryview.h"
 #include "shell/widgets/mainview.h"
 #include "shell/widgets/pelmorianview.h"
 #include "shell/widgets/qtwindowmanager.h"
 #include "shell/widgets/starterview.h"
+#include "shell/widgets/wznowview.h"
+
+#include <functional>
 
 namespace pel {
 
 void registerWindows(QtWindowManager& windows)
 {
-    windows.registerWindow(QStringLiteral("Starter"), [](QtWindowManager& wm) { return new StarterView(wm); });
-    windows.registerWindow(QStringLiteral("Pelmorian"), [](QtWindowManager& wm) { return new PelmorianView(wm); });
-    windows.registerWindow(QStringLiteral("Main"), [](QtWindowManager& wm) { return new MainView(wm); });
-    windows.registerWindow(QStringLiteral("CTmhero"), [](QtWindowManager& wm) { return new CTmheroView(wm); });
-    windows.registerWindow(QStringLiteral("Prefight"), [](QtWindowManager& wm) { return new PrefightView(wm); });
-    windows.registerWindow(QStringLiteral("CTsklep"), [](QtWindowManager& wm) { return new CTsklepView(wm); });
-    windows.registerWindow(QStringLiteral("Fight"), [](QtWindowManager& wm) { return new FightView(wm); });
-    windows.registerWindow(QStringLiteral("FHero"), [](QtWindowManager& wm) { return new FHeroView(wm); });
+    // The keeper goes with the window manager, after the windows it serves.
+    auto* keeper = new PlayKeeper(windows);
+    keeper->setParent(&windows);
+
+    using Build = std::function<FormView*(WindowManager&)>;
+    auto add = [&windows, keeper](const QString& name, Build build) {
+        windows.registerWindow(name, [keeper, name, build = std::move(build)](QtWindowManager&) {
+            FormView* view = build(keeper->managerFor(name));
+            // Connected before the manager's own unload on a close, so the
+            // title learns where the way back leads while the window is there.
+            QObject::connect(view, &FormView::closedByUser, keeper, [keeper, name] { keeper->closedByFrame(name); });
+            return view;
+        });
+    };
+    add(QStringLiteral("Starter"), [](WindowManager& wm) { return new StarterView(wm); });
+    add(QStringLiteral("Pelmorian"), [](WindowManager& wm) { return new PelmorianView(wm); });
+    add(QStringLiteral("Main"), [](WindowManager& wm) { return new MainView(wm); });
+    add(QStringLiteral("CTmhero"), [](WindowManager& wm) { return new CTmheroView(wm); });
+    add(QStringLiteral("Prefight"), [](WindowManager& wm) { return new PrefightView(wm); });
+    add(QStringLiteral("CTsklep"), [](WindowManager& wm) { return new CTsklepView(wm); });
+    add(QStringLiteral("Fight"), [](WindowManager& wm) { return new FightView(wm); });
+    add(QStringLiteral("FHero"), [](WindowManager& wm) { return new FHeroView(wm); });
+    add(QStringLiteral("Wznow"),
+        [keeper](WindowManager& wm) { return new WznowView(wm, keeper->interrupted()); });
+    add(QStringLiteral("KoniecGry"), [keeper](WindowManager& wm) { return new KoniecGryView(wm, keeper->gameEnd()); });
 }
 
 } // namespace pel

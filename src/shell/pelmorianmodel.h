@@ -7,14 +7,25 @@ namespace pel {
 
 // The black title window behind everything. Closing it is the one way out
 // that works at any moment, so its unload ends the program on the spot.
+// When the window in play has been closed by its frame, the title offers
+// the way back to the game with its one button, Powrot.
 class PelmorianModel final : public FormModel {
 public:
     explicit PelmorianModel(WindowManager& windows);
     void Form_Load() override;
     void Form_Unload();
+    void click(const QString& objectName) override;
+
+    // Shows Powrot, leading to that window; withdrawn again when any other
+    // window of the game comes into play.
+    void offerReturn(const QString& window);
+    void withdrawReturn();
+    const QString& returnTo() const { return returnTo_; }
+    void Powrot_Click();
 
 private:
     WindowManager& windows_;
+    QString returnTo_;
 };
 
 } // namespace pel

@@ -6,6 +6,7 @@
 #include "datafiles/handover.h"
 #include "datafiles/textfile.h"
 #include "datafiles/workdir.h"
+#include "datafiles/wznowcfg.h"
 #include "heroes/herorecord.h"
 #include "heroes/prefcfg.h"
 #include "heroes/weapons.h"
@@ -472,6 +473,33 @@ QString prefCfg(const QByteArray& input)
     });
 }
 
+// The record of an interrupted game: only a window that can be taken up
+// again, one to four heroes, every file inside the folder.
+QString wznowCfg(const QByteArray& input)
+{
+    const QString name = QLatin1String(WznowCfg::FileName);
+    writeFile(name, input);
+    return guarded(name, [&] {
+        const WznowCfg cfg = WznowCfg::load();
+        QStringList problems;
+        if (!WznowCfg::isResumable(cfg.Window))
+            problems << QStringLiteral("the window \"%1\" was taken").arg(cfg.Window);
+        if (cfg.StartingHeroes.isEmpty() || cfg.StartingHeroes.size() > 4)
+            problems << QStringLiteral("%1 heroes").arg(cfg.StartingHeroes.size());
+        bool allPlain = true;
+        for (const QString& f : cfg.StartingHeroes) {
+            problems << outside(QStringLiteral("hero file"), f);
+            allPlain = allPlain && plain(f);
+        }
+        if (join(problems).isEmpty() && allPlain) {
+            cfg.save();
+            if (!(WznowCfg::load() == cfg))
+                problems << QStringLiteral("wznow.cfg changed on writing and reading again");
+        }
+        return join(problems);
+    });
+}
+
 // The header of a sound file; the input is the whole file. The header is
 // read from a copy of exactly its size, so the sanitizers see any read past
 // it: once with the file's own size, once as if the file ran on far beyond
@@ -565,6 +593,7 @@ const std::vector<Target>& targets()
         {"makehrocfg", makehroCfg},
         {"sklepcfg", sklepCfg},
         {"prefcfg", prefCfg},
+        {"wznowcfg", wznowCfg},
         {"workdir", resolution},
         {"wavformat", wavHeader},
     };

@@ -3,6 +3,7 @@
 #include "combat/monsters.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
+#include "datafiles/wznowcfg.h"
 #include "heroes/herorecord.h"
 #include "heroes/prefcfg.h"
 
@@ -121,6 +122,7 @@ QStringList checkWorkingFiles()
         {SklepCfg::FileName, [] { SklepCfg::load(); }},
         {PrefCfg::FileName, [] { PrefCfg::load(); }},
         {FightCfg::FileName, [] { LoadFightCfg(); }},
+        {WznowCfg::FileName, [] { WznowCfg::load(); }},
     };
     for (const auto& [name, load] : handovers) {
         if (!here.exists(QLatin1String(name)))

@@ -102,7 +102,7 @@ private:
     QStringList pendingWarnings_;
     bool frameClosed_ = false;
     bool titleClosed_ = false;
-    bool abandoned_ = false; // a window was given up by its frame, which may leave only the title
+    bool abandoned_ = false; // the goal player gave a window up by its frame
     bool over_ = false;
 
     bool strong_ = false;

@@ -258,7 +258,6 @@ QString Game::nextAction()
         setContext(seed_, report_.actions, what);
         frameClosed_ = true;
         titleClosed_ = w->objectName() == QLatin1String("Pelmorian");
-        abandoned_ = abandoned_ || !titleClosed_;
         w->close();
         return what;
     }
@@ -373,7 +372,10 @@ GameReport Game::run()
     const ScopedGenerator generator(dice_);
     const int cap = strong_ ? options_.strongMaxActions : options_.maxActions;
     QList<QMessageBox*> seen; // each message is counted once
-    {
+    // A program ended by its title may be started again in the same folder,
+    // the way players take an interrupted game up again.
+    for (bool again = true; again;) {
+        again = false;
         QtWindowManager windows;
         QObject::connect(&windows, &QtWindowManager::unregisteredWindowRequested, &windows,
                          [this](const QString& w) {
@@ -401,22 +403,27 @@ GameReport Game::run()
                 if (!actionableControls(w).isEmpty())
                     return true;
             }
-            // A window given up by its frame's close button leaves only the
-            // title (and whatever it had opened): by design, only closing the
-            // title remains then.
-            if (abandoned_)
-                report_.outcome = QStringLiteral("closed");
-            else if (!unbuilt_.isEmpty())
+            // A window given up by its frame's close button leaves the title
+            // with its way back, so some control is always left.
+            if (!unbuilt_.isEmpty())
                 report_.outcome = QStringLiteral("unbuilt ") + unbuilt_.join(QLatin1Char(','));
             else
                 finding(QStringLiteral("no window left that a player can use"));
             return false;
+        };
+        auto noteWindows = [&] {
+            for (FormView* w : visibleWindows()) {
+                if (!report_.windowsSeen.contains(w->objectName()))
+                    report_.windowsSeen << w->objectName();
+            }
         };
         try {
             armWatchdog(seed_, 0, QStringLiteral("start-up"));
             setContext(seed_, 0, QStringLiteral("start-up"));
             windows.load(QStringLiteral("Starter"));
             settle();
+            // A question at start-up may be answered by the first action.
+            noteWindows();
             collectAlerts();
             judgeMessages(QStringLiteral("start-up"));
             checkAfter(QStringLiteral("start-up"));
@@ -465,10 +472,7 @@ GameReport Game::run()
                     action = QStringLiteral("(nothing to use)");
                 note(action);
                 settle();
-                for (FormView* w : visibleWindows()) {
-                    if (!report_.windowsSeen.contains(w->objectName()))
-                        report_.windowsSeen << w->objectName();
-                }
+                noteWindows();
                 const double ms = double(clock.nsecsElapsed()) / 1e6;
                 if (ms > report_.slowestMs) {
                     report_.slowestMs = ms;
@@ -493,6 +497,12 @@ GameReport Game::run()
         site_->remove();
         armWatchdog(seed_, report_.actions, QStringLiteral("closing the program"));
         setContext(seed_, report_.actions, QStringLiteral("closing the program"));
+        if (!over_ && titleClosed_ && report_.actions < options_.maxActions && chance(0.5)) {
+            note(QStringLiteral("starts the program again"));
+            titleClosed_ = false;
+            report_.outcome.clear();
+            again = true;
+        }
     }
     settle();
     // Every window belongs to the manager; one left behind would stay on

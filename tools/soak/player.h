@@ -22,8 +22,7 @@ struct GameReport {
     // How the game ended: "victory over Król Zagłady", "all heroes dead"
     // (the program ended itself), "title closed" (its frame's close button
     // ended it), "cap" (out of actions, and a goal-directed player could
-    // still move on), "closed" (a frame's close button left only the title,
-    // as designed), "unbuilt <window>" (the game asked for a window this
+    // still move on), "unbuilt <window>" (the game asked for a window this
     // build lacks), "finding" (a broken rule ended it).
     QString outcome;
     bool strong = false; // played to an end by strong heroes

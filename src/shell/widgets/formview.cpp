@@ -400,6 +400,17 @@ void FormView::showAlert()
     box->show();
 }
 
+void FormView::report(const QString& text)
+{
+    if (text.isEmpty() || unloaded_)
+        return;
+    if (alert_ && alert_->isVisible())
+        model_->setAlert(alert_->text() + QStringLiteral("\n\n") + text);
+    else
+        model_->setAlert(text);
+    showAlert();
+}
+
 void FormView::centreOnScreen()
 {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();

@@ -46,6 +46,9 @@ public:
     // The window manager has unloaded this window; it waits only for its
     // deferred deletion, and the handler that unloaded it shows nothing more.
     void markUnloaded() { unloaded_ = true; }
+    // A message from outside the window's own handlers (a save the program
+    // made while handing over to it); joins a message already on screen.
+    void report(const QString& text);
     bool isUnloaded() const { return unloaded_; }
 
 signals:

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPushButton>
 
 namespace pel {
 namespace {
@@ -13,6 +14,8 @@ constexpr int kOrnament = 300;
 // How far each ornament reaches past the window's edges: the tentacles grow
 // in from outside.
 constexpr int kOverhang = 36;
+// The way back to the game, alone in the middle of the black.
+constexpr QSize kReturnButton(220, 48);
 
 } // namespace
 
@@ -43,6 +46,18 @@ PelmorianView::PelmorianView(WindowManager& windows, QWidget* parent)
         pic->setFixedSize(kOrnament, kOrnament);
         pic->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    back_ = new QPushButton(this);
+    back_->setObjectName(QStringLiteral("Powrot"));
+    back_->setFixedSize(kReturnButton);
+    back_->setAutoDefault(false);
+    back_->setFont(QFont(QStringLiteral("Garamond"), 14, QFont::Bold));
+    // The ornaments' pale yellow on a dark face, so the button belongs to
+    // the backdrop rather than to a dialog.
+    QPalette face = back_->palette();
+    face.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+    face.setColor(QPalette::ButtonText, QColor(0xF0, 0xE6, 0x8C));
+    back_->setPalette(face);
+    back_->hide();
     placeOrnaments();
 
     centreOnScreen();
@@ -53,6 +68,7 @@ void PelmorianView::placeOrnaments()
 {
     left_->move(-kOverhang, -kOverhang);
     right_->move(width() - kOrnament + kOverhang, -kOverhang);
+    back_->move((width() - back_->width()) / 2, (height() - back_->height()) / 2);
 }
 
 void PelmorianView::resizeEvent(QResizeEvent* event)

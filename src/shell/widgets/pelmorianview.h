@@ -3,13 +3,15 @@
 #include "shell/widgets/formview.h"
 
 class QLabel;
+class QPushButton;
 
 namespace pel {
 
 class WindowManager;
 
 // The title window: a black backdrop with a tentacle ornament in each top
-// corner. Closing it ends the program.
+// corner, and in its middle the way back to a game whose window was closed.
+// Closing it ends the program.
 class PelmorianView final : public FormView {
     Q_OBJECT
 public:
@@ -24,6 +26,7 @@ private:
 
     QLabel* right_ = nullptr;
     QLabel* left_ = nullptr;
+    QPushButton* back_ = nullptr;
 };
 
 } // namespace pel

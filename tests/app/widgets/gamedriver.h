@@ -24,26 +24,29 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace pel::test {
 
 class Game {
-public:
-    WorkingDir dir;
-    ScriptedRandom dice;
-    QtWindowManager windows;
+    std::unique_ptr<WorkingDir> ownDir_;
+    std::unique_ptr<QtWindowManager> program_ = std::make_unique<QtWindowManager>();
 
-    Game()
+public:
+    WorkingDir& dir;
+    ScriptedRandom dice;
+    QtWindowManager& windows;
+
+    Game() : ownDir_(std::make_unique<WorkingDir>()), dir(*ownDir_), windows(*program_)
     {
-        // As main() has it: only the program's own end stops the event loop.
-        QApplication::setQuitOnLastWindowClosed(false);
         dir.copyGameDataSet();
-        registerWindows(windows);
-        windows.load(QStringLiteral("Starter"));
-        settle();
+        start();
     }
+    // The next run of the program, in the folder an earlier run left behind
+    // (which must outlive this one).
+    explicit Game(const Game& earlier) : dir(earlier.dir), windows(*program_) { start(); }
     ~Game() { settle(); }
-    Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     // Queues the generator value that makes the next Kosci::RollRange(low,
@@ -142,15 +145,15 @@ public:
     // end, -1 when the click could not be made, -2 when the loop kept going.
     [[nodiscard]] int clickToExit(const QString& control)
     {
-        bool clicked = false;
-        // Both timers go with this call: a deadline left behind would end a
-        // later test's loop, reading a variable long gone.
-        QObject scope;
-        QTimer::singleShot(0, &scope, [&] { clicked = click(control); });
-        QTimer::singleShot(2000, &scope, [&] { QCoreApplication::exit(clicked ? -2 : -1); });
-        const int code = QApplication::exec();
-        settle();
-        return clicked ? code : -1;
+        return toExit([&] { return click(control); });
+    }
+    // The same for the close box of a window's frame.
+    [[nodiscard]] int closeToExit(const QString& window)
+    {
+        return toExit([&] {
+            FormView* v = windows.view(window);
+            return v && v->isVisible() && v->close();
+        });
     }
 
     // A player's steps in order: "name" clicks, "name=entry" picks.
@@ -205,6 +208,16 @@ public:
         }
         return texts;
     }
+    // The rows of a list box.
+    QStringList rows(const QString& control) const
+    {
+        QStringList texts;
+        if (const auto* l = find<QListWidget>(control)) {
+            for (int i = 0; i < l->count(); ++i)
+                texts << l->item(i)->text();
+        }
+        return texts;
+    }
     bool visible(const QString& control) const
     {
         const QWidget* w = find(control);
@@ -240,9 +253,36 @@ public:
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 private:
+    // Both timers go with this call: one left waiting would end a later
+    // test's event loop with the code of this one.
+    int toExit(const std::function<bool()>& action)
+    {
+        bool done = false;
+        QTimer act, limit;
+        act.setSingleShot(true);
+        limit.setSingleShot(true);
+        QObject::connect(&act, &QTimer::timeout, qApp, [&] { done = action(); });
+        QObject::connect(&limit, &QTimer::timeout, qApp, [&] { QCoreApplication::exit(done ? -2 : -1); });
+        act.start(0);
+        limit.start(2000);
+        const int code = QApplication::exec();
+        settle();
+        return done ? code : -1;
+    }
+
+    void start()
+    {
+        // As main() has it: only the program's own end stops the event loop.
+        QApplication::setQuitOnLastWindowClosed(false);
+        registerWindows(windows);
+        windows.load(QStringLiteral("Starter"));
+        settle();
+    }
+
     static inline const QStringList kWindows{
         QStringLiteral("Pelmorian"), QStringLiteral("Main"),     QStringLiteral("CTmhero"), QStringLiteral("CTsklep"),
-        QStringLiteral("FHero"),     QStringLiteral("Prefight"), QStringLiteral("Fight"),
+        QStringLiteral("FHero"),     QStringLiteral("Prefight"), QStringLiteral("Fight"),   QStringLiteral("Wznow"),
+        QStringLiteral("KoniecGry"),
     };
 
     QWidget* usable(const QString& control) const

@@ -395,13 +395,27 @@ private slots:
         QVERIFY(!g.enabled(u"Atak"_s));
         QCOMPARE(g.dice.left(), 0);
 
-        QCOMPARE(g.clickToExit(u"NastTura"_s), 0);
+        // The end is shown before the program ends; nothing more is written.
+        QVERIFY(g.dir.exists(u"wznow.cfg"_s));
+        QVERIFY(g.click(u"NastTura"_s));
+        QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
+        QCOMPARE(g.view(u"KoniecGry"_s)->windowTitle(), u"Koniec gry"_s);
+        QCOMPARE(g.text(u"Wynik"_s), u"Król Zagłady pokonany! Zwycięzca: Ala, tura 3"_s);
+        QCOMPARE(g.rows(u"Bohaterowie"_s), (QStringList{u"Ala (Strzelec): tura 3, pokonane potwory: 2, żyje"_s,
+                                                        u"Bolek (Berserker): tura 2, pokonane potwory: 0, żyje"_s}));
+        QCOMPARE(g.text(u"Zamknij"_s), u"Zakończ grę"_s);
+        QVERIFY(!g.dir.exists(u"wznow.cfg"_s));
+        QCOMPARE(g.clickToExit(u"Zamknij"_s), 0);
         QCOMPARE(leftRunning(g), QString());
         QCOMPARE(g.dice.left(), 0);
         QCOMPARE(g.file(u"hero1.boh"_s), beforeTheKing);
         QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero1.boh"_s, u"hero2.boh"_s}));
         QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero1.boh"_s, 4));
         QCOMPARE(Game::alerts(), QStringList());
+
+        // A won game is not offered again.
+        Game next(g);
+        QCOMPARE(next.shown(), QStringList{u"Main"_s});
     }
 
     // A whole game of four players of four classes: every offer of the shop
@@ -646,7 +660,16 @@ private slots:
             }
         }
         QCOMPARE(g.text(u"OpisZad"_s), u"Wygrałeś - tura  3"_s);
-        QCOMPARE(g.clickToExit(u"NastTura"_s), 0);
+        QVERIFY(g.click(u"NastTura"_s));
+        QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
+        QCOMPARE(g.text(u"Wynik"_s), u"Król Zagłady pokonany! Zwycięzca: Agata, tura 3"_s);
+        QCOMPARE(g.rows(u"Bohaterowie"_s),
+                 (QStringList{u"Agata (Awanturnik): tura 3, pokonane potwory: 2, żyje"_s,
+                              u"Bartek (Ryzykant): tura 2, pokonane potwory: 1, żyje"_s,
+                              u"Celina (Zabobonny mnich zakonny): tura 2, pokonane potwory: 1, żyje"_s,
+                              u"Dawid (Wiedźmin): tura 2, pokonane potwory: 0, nie żyje"_s}));
+        // Its frame's close box ends the program as its button does.
+        QCOMPARE(g.closeToExit(u"KoniecGry"_s), 0);
         QCOMPARE(leftRunning(g), QString());
         QCOMPARE(g.dice.left(), 0);
         QCOMPARE(differing(g, heroes), QStringList());
@@ -657,7 +680,7 @@ private slots:
     }
 
     // The only hero loses his only life to the monsters' first blows; the
-    // program ends when he closes the "DAMAGE!" pop-up.
+    // end of the game shows when he closes the "DAMAGE!" pop-up.
     void lastHeroDies()
     {
         Game g;
@@ -692,13 +715,22 @@ private slots:
         for (const char* button : {"Atak", "Rzuc", "Uzyj"})
             QVERIFY2(!g.enabled(QString::fromLatin1(button)), button);
 
-        QCOMPARE(g.clickToExit(u"CloseDMG"_s), 0);
+        QVERIFY(g.click(u"CloseDMG"_s));
+        QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
+        QCOMPARE(g.text(u"Wynik"_s), u"Wszyscy bohaterowie polegli."_s);
+        QCOMPARE(g.rows(u"Bohaterowie"_s), QStringList{u"Kosiarz (Satrapa): tura 2, pokonane potwory: 0, nie żyje"_s});
+        QCOMPARE(g.clickToExit(u"Zamknij"_s), 0);
         QCOMPARE(leftRunning(g), QString());
         QCOMPARE(g.dice.left(), 0);
         kosiarz.CurEndurance = -3;
         QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(kosiarz, u"hero1.boh"_s));
         QCOMPARE(g.file(u"gra.cfg"_s), gra);
         QCOMPARE(g.file(u"sklep.cfg"_s), sklep);
+
+        // A finished game is not offered again.
+        QVERIFY(!g.dir.exists(u"wznow.cfg"_s));
+        Game next(g);
+        QCOMPARE(next.shown(), QStringList{u"Main"_s});
     }
 
     // The game of lastHeroDies with a write failing at every step that writes

@@ -1,0 +1,82 @@
+#include "datafiles/wznowcfg.h"
+
+#include "datafiles/dataerror.h"
+#include "datafiles/textfile.h"
+#include "datafiles/workdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace pel {
+namespace {
+
+constexpr int kMaxHeroes = 4;
+
+QString fileName() { return QLatin1String(WznowCfg::FileName); }
+
+// The record's own entry in the game folder, a link itself rather than what
+// it points at: the name is ours, so it cannot lead out of the folder.
+QString recordPath() { return QDir::current().filePath(fileName()); }
+
+} // namespace
+
+bool WznowCfg::isResumable(const QString& window)
+{
+    return window == QLatin1String("CTsklep") || window == QLatin1String("Prefight")
+        || window == QLatin1String("Fight");
+}
+
+void WznowCfg::save() const
+{
+    // Never leave a record behind that the next start would refuse.
+    if (!isResumable(Window))
+        throw DataError(QStringLiteral("Nie zapisano pliku %1: okna %2 nie da się wznowić.").arg(fileName(), Window));
+    if (StartingHeroes.isEmpty() || StartingHeroes.size() > kMaxHeroes)
+        throw DataError(QStringLiteral("Nie zapisano pliku %1: liczba bohaterów %2 musi leżeć między 1 a 4.")
+                            .arg(fileName())
+                            .arg(StartingHeroes.size()));
+    TextFileWriter w;
+    w.text(Window);
+    w.number(qint16(StartingHeroes.size()));
+    for (const QString& hero : StartingHeroes)
+        w.text(hero);
+    // Like the hand-over files it points at: whole for every reader, and
+    // written after them, so a record never names a window whose files are
+    // not there yet.
+    w.commit(fileName(), WorkDir::Keep::ForThisRun);
+}
+
+WznowCfg WznowCfg::load()
+{
+    TextFileReader r{fileName()};
+    WznowCfg cfg;
+    cfg.Window = r.readText();
+    if (!isResumable(cfg.Window))
+        r.fail(QStringLiteral("okna \"%1\" nie da się wznowić.").arg(cfg.Window));
+    const qint16 count = r.readNumber();
+    if (count < 1 || count > kMaxHeroes)
+        r.fail(QStringLiteral("liczba bohaterów %1 musi leżeć między 1 a 4.").arg(count));
+    for (int i = 0; i < count; ++i) {
+        cfg.StartingHeroes << r.readText();
+        WorkDir::resolveOrThrow(cfg.StartingHeroes.last(), r.fileName(), r.lastLine());
+    }
+    return cfg;
+}
+
+bool WznowCfg::exists()
+{
+    const QFileInfo info(recordPath());
+    return info.exists() || info.isSymLink();
+}
+
+void WznowCfg::clear()
+{
+    if (!exists())
+        return;
+    QFile file(recordPath());
+    if (!file.remove())
+        throw DataError(QStringLiteral("Nie usunięto pliku %1: %2.").arg(fileName(), file.errorString()));
+}
+
+} // namespace pel

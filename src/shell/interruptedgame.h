@@ -1,0 +1,31 @@
+#pragma once
+
+#include "datafiles/wznowcfg.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace pel {
+
+// A game the players left without ending it, as the folder holds it: the
+// record of its point of play, and everything the window named there will
+// read at its load, read back once to be sure it can.
+struct InterruptedGame {
+    WznowCfg record;
+    QStringList heroesIn;   // "Ala (Strzelec)" for each hero of gra.cfg, in turn order
+    QString player;         // the name of the hero whose turn it is
+    QString description() const; // the text of Wznow's Opis
+
+    // Where the game stands, in the words the question uses.
+    static QString placeOf(const QString& window);
+
+    // The interrupted game of the working directory. Without a record there
+    // is none and why stays empty; a record that cannot be taken up (it or
+    // a file it leads to does not read back, or the files do not agree on
+    // whose turn it is) gives none too, with why saying so in one line.
+    static std::optional<InterruptedGame> find(QString* why);
+};
+
+} // namespace pel

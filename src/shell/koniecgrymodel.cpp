@@ -1,0 +1,63 @@
+#include "shell/koniecgrymodel.h"
+
+#include "datafiles/dataerror.h"
+#include "heroes/herorecord.h"
+
+#include <utility>
+
+namespace pel {
+
+KoniecGryModel::KoniecGryModel(WindowManager& windows, GameEnd end)
+    : FormModel(QStringLiteral("KoniecGry")), windows_(windows), end_(std::move(end))
+{
+    ctl(QStringLiteral("Wynik")).text = QString();
+    ctl(QStringLiteral("Bohaterowie")).items = {};
+    ctl(QStringLiteral("Zamknij")).text = QStringLiteral("Zakończ grę");
+}
+
+void KoniecGryModel::Form_Load()
+{
+    ctl(QStringLiteral("Wynik")).text =
+        end_.victory ? QStringLiteral("Król Zagłady pokonany! Zwycięzca: %1, tura %2")
+                           .arg(end_.winnerName)
+                           .arg(end_.winnerTurn)
+                     : QStringLiteral("Wszyscy bohaterowie polegli.");
+    QStringList rows;
+    for (const QString& file : std::as_const(end_.startingHeroes))
+        rows << heroLine(file);
+    ctl(QStringLiteral("Bohaterowie")).items = rows;
+}
+
+QString KoniecGryModel::heroLine(const QString& file) const
+{
+    HeroRecord hero;
+    try {
+        hero = Player_Load(file);
+    } catch (const DataError&) {
+        // The end is shown whatever became of a file since.
+        return QStringLiteral("%1: pliku bohatera nie da się odczytać").arg(file);
+    }
+    qint64 beaten = 0;
+    for (const qint16 kills : hero.Kills)
+        beaten += kills;
+    // The final fight is not written to the hero file, but it was won.
+    const bool winner = end_.victory && file == end_.winnerFile;
+    if (winner)
+        ++beaten;
+    const bool alive = end_.victory && end_.heroesIn.contains(file);
+    return QStringLiteral("%1 (%2): tura %3, pokonane potwory: %4, %5")
+        .arg(hero.Imie, hero.HeroClass)
+        .arg(hero.TurnNumber)
+        .arg(beaten)
+        .arg(alive ? QStringLiteral("żyje") : QStringLiteral("nie żyje"));
+}
+
+void KoniecGryModel::click(const QString& objectName)
+{
+    if (objectName == QLatin1String("Zamknij"))
+        Zamknij_Click();
+}
+
+void KoniecGryModel::Zamknij_Click() { windows_.quit(); }
+
+} // namespace pel

@@ -1,0 +1,58 @@
+#include "shell/widgets/koniecgryview.h"
+
+#include "shell/widgets/artwork.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace pel {
+
+KoniecGryView::KoniecGryView(WindowManager& windows, GameEnd end, QWidget* parent)
+    : FormView(std::make_unique<KoniecGryModel>(windows, std::move(end)), parent)
+{
+    setWindowTitle(QStringLiteral("Koniec gry"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(520, 330);
+    setWindowIcon(programIcon());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    auto* result = new QLabel(this);
+    result->setObjectName(QStringLiteral("Wynik"));
+    result->setGeometry(12, 10, 496, 70);
+    result->setAlignment(Qt::AlignCenter);
+    result->setWordWrap(true);
+    result->setFont(QFont(QStringLiteral("Garamond"), 15, QFont::Bold));
+    QPalette yellow = result->palette();
+    yellow.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
+    result->setPalette(yellow);
+
+    auto* heroes = new QListWidget(this);
+    heroes->setObjectName(QStringLiteral("Bohaterowie"));
+    heroes->setGeometry(12, 88, 496, 180);
+    heroes->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    heroes->setSelectionMode(QAbstractItemView::NoSelection);
+    heroes->setFocusPolicy(Qt::NoFocus);
+
+    auto* close = new QPushButton(this);
+    close->setObjectName(QStringLiteral("Zamknij"));
+    close->setGeometry(180, 282, 160, 34);
+    close->setAutoDefault(false);
+    close->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+
+    centreOnScreen();
+    finishLayout();
+}
+
+void KoniecGryView::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    runHandler([this] { static_cast<KoniecGryModel&>(model()).Form_Unload(); });
+}
+
+} // namespace pel

@@ -1,0 +1,55 @@
+#include "shell/widgets/wznowview.h"
+
+#include "shell/widgets/artwork.h"
+#include "shell/wznowmodel.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace pel {
+
+WznowView::WznowView(WindowManager& windows, std::optional<InterruptedGame> game, QWidget* parent)
+    : FormView(std::make_unique<WznowModel>(windows, std::move(game)), parent)
+{
+    setWindowTitle(QStringLiteral("Przerwana gra"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(420, 190);
+    setWindowIcon(programIcon());
+    // The green of the creation and shop windows, and their serif face.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    auto* text = new QLabel(this);
+    text->setObjectName(QStringLiteral("Opis"));
+    text->setGeometry(16, 12, 388, 112);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text->setWordWrap(true);
+    text->setFont(QFont(QStringLiteral("Times New Roman"), 12));
+
+    auto* resume = new QPushButton(this);
+    resume->setObjectName(QStringLiteral("Kontynuuj"));
+    resume->setGeometry(16, 140, 184, 34);
+    resume->setAutoDefault(false);
+    auto* fresh = new QPushButton(this);
+    fresh->setObjectName(QStringLiteral("NowaGra"));
+    fresh->setGeometry(220, 140, 184, 34);
+    fresh->setAutoDefault(false);
+    for (QPushButton* b : {resume, fresh})
+        b->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+
+    centreOnScreen();
+    finishLayout();
+}
+
+void WznowView::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    runHandler([this] { static_cast<WznowModel&>(model()).Form_Unload(); });
+}
+
+} // namespace pel

@@ -1,0 +1,359 @@
+#include "combat/monsters.h"
+#include "heroes/herorecord.h"
+#include "shell/widgets/fonts.h"
+
+#include "gamedriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryFile>
+
+#include <optional>
+
+#include <unistd.h>
+
+using namespace pel;
+using namespace pel::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the program prints on stderr while the object lives, line by line.
+class CapturedStderr {
+public:
+    CapturedStderr()
+    {
+        file_.open();
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        ::dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~CapturedStderr() { restore(); }
+    QStringList lines()
+    {
+        restore();
+        QFile in(file_.fileName());
+        in.open(QIODevice::ReadOnly);
+        return QString::fromLocal8Bit(in.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+// A hero as creation writes him before any purchase.
+HeroRecord created(const QString& name, const QString& heroClass)
+{
+    HeroRecord h;
+    h.Imie = name;
+    h.Points = 12;
+    h.HeroClass = heroClass;
+    h.CurEndurance = 12;
+    h.CurMagic = 2;
+    h.StatLevel = {1, 1, 1, 1, 1, 1, 1};
+    h.StatValue = {12, 0, 2, 6, 1};
+    h.DamageMod = {1, 4, 1, 0};
+    h.Lives = 1;
+    h.OwnedWW[0] = true;
+    h.OwnedSS[0] = true;
+    h.TurnNumber = 1;
+    return h;
+}
+
+const QString kOpisShop = u"Bohaterowie w grze: Ala (Strzelec), Bolek (Berserker).\nTeraz gra: Ala, w sklepie."_s;
+
+// Two heroes told apart on every window: Ala with Pancerz 2, Bolek with 0.
+// "Zacznij" then opens the shop for Ala with spells only on offer.
+bool startTwoHeroes(Game& g)
+{
+    if (!(g.click(u"GraczM_0"_s) && g.play({u"klasa_1"_s, u"PLUS_1"_s, u"PLUS_1"_s}) && g.type(u"Imie"_s, u"Ala"_s)
+          && g.click(u"Save"_s)))
+        return false;
+    if (!(g.click(u"GraczM_1"_s) && g.click(u"klasa_6"_s) && g.type(u"Imie"_s, u"Bolek"_s) && g.click(u"Save"_s)))
+        return false;
+    g.roll(3, 1, 4);
+    return g.click(u"Start"_s) && g.shown() == QStringList{u"CTsklep"_s};
+}
+
+// From the shop to the window named: the rats of monster number 1, who are
+// slower than Ala, so the fight opens without a roll.
+bool playOnTo(Game& g, const QString& window)
+{
+    if (window == u"CTsklep"_s)
+        return true;
+    g.roll(1, 1, 5);
+    if (!g.click(u"w1"_s))
+        return false;
+    return window == u"Prefight"_s || g.click(u"Zakoncz"_s);
+}
+
+// The title's close box: the program ends at once.
+bool closeTitle(Game& g)
+{
+    g.view(u"Pelmorian"_s)->close();
+    Game::settle();
+    return g.windows.quitRequested() && !g.view(u"Pelmorian"_s);
+}
+
+bool closeByFrame(Game& g, const QString& window)
+{
+    FormView* v = g.view(window);
+    if (!v || !v->isVisible())
+        return false;
+    v->close();
+    Game::settle();
+    return !g.view(window);
+}
+
+QString place(const QString& window)
+{
+    return window == u"CTsklep"_s ? u"w sklepie"_s : window == u"Prefight"_s ? u"przed walką"_s : u"w walce"_s;
+}
+
+} // namespace
+
+class TestResume : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installLook(); }
+
+    // The program closed in the shop, before a fight or in it: the next start
+    // asks, and "Kontynuuj" opens that window for the same hero without the
+    // roster, from the files as they were left.
+    void quitAndContinue_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("shop") << u"CTsklep"_s;
+        QTest::newRow("pre-fight") << u"Prefight"_s;
+        QTest::newRow("fight") << u"Fight"_s;
+    }
+    void quitAndContinue()
+    {
+        QFETCH(QString, window);
+        Game g;
+        QVERIFY(startTwoHeroes(g));
+        QVERIFY(playOnTo(g, window));
+        QCOMPARE(g.shown(), QStringList{window});
+        QCOMPARE(g.file(u"wznow.cfg"_s), crlf({window, u" 2 "_s, u"hero1.boh"_s, u"hero2.boh"_s}));
+        const QStringList files{u"hero1.boh"_s, u"hero2.boh"_s, u"gra.cfg"_s, u"sklep.cfg"_s, u"wznow.cfg"_s};
+        QMap<QString, QByteArray> before;
+        for (const QString& f : files)
+            before[f] = g.file(f);
+        QVERIFY(closeTitle(g));
+
+        Game next(g);
+        QCOMPARE(next.shown(), QStringList{u"Wznow"_s});
+        QVERIFY(!next.view(u"Main"_s));
+        QCOMPARE(next.view(u"Wznow"_s)->windowTitle(), u"Przerwana gra"_s);
+        QCOMPARE(next.text(u"Opis"_s), u"Bohaterowie w grze: Ala (Strzelec), Bolek (Berserker).\nTeraz gra: Ala, "_s
+                                           + place(window) + u'.');
+        QCOMPARE(next.text(u"Kontynuuj"_s), u"Kontynuuj grę"_s);
+        QCOMPARE(next.text(u"NowaGra"_s), u"Nowa gra"_s);
+        QVERIFY(next.view(u"Pelmorian"_s)->isVisible());
+
+        if (window == u"Prefight"_s)
+            next.roll(2, 1, 5); // the monster is drawn afresh
+        QVERIFY(next.click(u"Kontynuuj"_s));
+        QCOMPARE(next.shown(), QStringList{window});
+        QVERIFY(!next.view(u"Wznow"_s));
+        QVERIFY(!next.view(u"Main"_s));
+        QCOMPARE(next.dice.left(), 0);
+        if (window == u"CTsklep"_s) {
+            QCOMPARE(next.text(u"Imie"_s), u"Ala"_s);
+            // The same offer: spells only.
+            QVERIFY(next.visible(u"fczar"_s) && !next.visible(u"fstat"_s) && !next.visible(u"fbron"_s));
+        } else if (window == u"Prefight"_s) {
+            QCOMPARE(next.text(u"stat_1"_s), u"2"_s);
+            QCOMPARE(next.text(u"Moname"_s),
+                     LoadMonsters(u"monsters.cfg"_s, MonsterCatalogue::PrefightCapacity).Monsters.value(1).Name);
+        } else {
+            QCOMPARE(next.text(u"Pstat_1"_s), u"2"_s);
+            QCOMPARE(next.text(u"Pstat_0"_s), u"12"_s);
+            QVERIFY(!next.visible(u"FDamage"_s));
+        }
+        for (const QString& f : files)
+            QVERIFY2(next.file(f) == before[f], qPrintable(f));
+        QCOMPARE(Game::alerts(), QStringList());
+    }
+
+    // "Nowa gra" leads to the roster; the old game stays on offer until a
+    // hero of the new one is saved over its files.
+    void newGameKeepsTheOldUntilAHeroIsSaved()
+    {
+        Game g;
+        QVERIFY(startTwoHeroes(g));
+        QVERIFY(closeTitle(g));
+
+        Game second(g);
+        QCOMPARE(second.shown(), QStringList{u"Wznow"_s});
+        QVERIFY(second.click(u"NowaGra"_s));
+        QCOMPARE(second.shown(), QStringList{u"Main"_s});
+        QCOMPARE(second.text(u"Czygra_0"_s), QString());
+        QVERIFY(second.click(u"GraczM_0"_s)); // opened, not saved
+        QVERIFY(closeTitle(second));
+
+        // Its frame's close box answers the same.
+        Game third(g);
+        QCOMPARE(third.shown(), QStringList{u"Wznow"_s});
+        QCOMPARE(third.text(u"Opis"_s), kOpisShop);
+        QVERIFY(closeByFrame(third, u"Wznow"_s));
+        QCOMPARE(third.shown(), QStringList{u"Main"_s});
+        QVERIFY(third.click(u"GraczM_0"_s));
+        QVERIFY(third.click(u"Save"_s));
+        QVERIFY(!third.dir.exists(u"wznow.cfg"_s));
+        QVERIFY(closeTitle(third));
+
+        Game fourth(g);
+        QCOMPARE(fourth.shown(), QStringList{u"Main"_s});
+        QCOMPARE(Game::alerts(), QStringList());
+    }
+
+    // A window given up by its close box leaves the title with the way back.
+    void wayBackFromAClosedWindow_data()
+    {
+        QTest::addColumn<QString>("closed");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("roster") << u"Main"_s << u"Main"_s;
+        QTest::newRow("creation") << u"CTmhero"_s << u"Main"_s;
+        QTest::newRow("shop") << u"CTsklep"_s << u"CTsklep"_s;
+        QTest::newRow("pre-fight") << u"Prefight"_s << u"Prefight"_s;
+        QTest::newRow("fight") << u"Fight"_s << u"Fight"_s;
+    }
+    void wayBackFromAClosedWindow()
+    {
+        QFETCH(QString, closed);
+        QFETCH(QString, back);
+        Game g;
+        auto* powrot = g.view(u"Pelmorian"_s)->findChild<QPushButton*>(u"Powrot"_s);
+        QVERIFY(powrot);
+        QCOMPARE(powrot->text(), u"Wróć do gry"_s);
+        // A saved hero, so the roster has a mark a fresh roster lacks.
+        QVERIFY(g.click(u"GraczM_0"_s));
+        if (closed != u"CTmhero"_s) {
+            QVERIFY(g.click(u"Save"_s));
+            if (closed != u"Main"_s) {
+                g.roll(2, 1, 4);
+                QVERIFY(g.click(u"Start"_s));
+                QVERIFY(playOnTo(g, closed));
+            }
+        }
+        QCOMPARE(g.shown(), QStringList{closed});
+        QVERIFY(!powrot->isVisible());
+
+        QVERIFY(closeByFrame(g, closed));
+        QCOMPARE(g.shown(), QStringList());
+        QVERIFY(powrot->isVisible());
+        // In the middle of the title.
+        QCOMPARE(powrot->geometry().center(), g.view(u"Pelmorian"_s)->rect().center());
+
+        if (closed == u"Prefight"_s)
+            g.roll(3, 1, 5);
+        QVERIFY(g.click(u"Powrot"_s));
+        QCOMPARE(g.shown(), QStringList{back});
+        QVERIFY(!powrot->isVisible());
+        QCOMPARE(g.dice.left(), 0);
+        if (closed == u"Main"_s)
+            QCOMPARE(g.text(u"Czygra_0"_s), QString()); // a new roster
+        if (closed == u"CTmhero"_s)
+            QCOMPARE(g.text(u"Czygra_0"_s), u"+"_s); // the one left hidden
+        if (closed == u"CTsklep"_s)
+            QCOMPARE(g.text(u"Imie"_s), u"Kosiarz"_s);
+        QCOMPARE(Game::alerts(), QStringList());
+    }
+
+    // A record that cannot be taken up never stops the start: the roster
+    // comes as in an empty folder, and one line on stderr says why.
+    void brokenRecordStartsAtTheRoster_data()
+    {
+        QTest::addColumn<QString>("broken");
+        QTest::newRow("sound") << QString();
+        QTest::newRow("hero file missing") << u"hero1.boh"_s;
+        QTest::newRow("hero file short") << u"hero1.boh short"_s;
+        QTest::newRow("starting hero missing") << u"hero2.boh"_s;
+        QTest::newRow("hand-over missing") << u"sklep.cfg"_s;
+        QTest::newRow("turn order disagrees") << u"sklep.cfg hero2"_s;
+        QTest::newRow("record unreadable") << u"wznow.cfg"_s;
+        QTest::newRow("record names the roster") << u"wznow.cfg Main"_s;
+        QTest::newRow("record leads out of the folder") << u"wznow.cfg .."_s;
+    }
+    void brokenRecordStartsAtTheRoster()
+    {
+        QFETCH(QString, broken);
+        Game setup;
+        WorkingDir& dir = setup.dir;
+        dir.write(u"hero1.boh"_s, heroFileBytes(created(u"Ala"_s, u"Strzelec"_s), u"hero1.boh"_s));
+        dir.write(u"gra.cfg"_s, crlf({u" 1 "_s, u"hero1.boh"_s}));
+        dir.write(u"sklep.cfg"_s, crlf({u"hero1.boh"_s, u" 1 "_s}));
+        dir.write(u"wznow.cfg"_s, crlf({u"CTsklep"_s, u" 1 "_s, u"hero1.boh"_s}));
+        if (broken == u"hero1.boh"_s || broken == u"sklep.cfg"_s)
+            QVERIFY(QFile::remove(dir.path() + u'/' + broken));
+        if (broken == u"hero1.boh short"_s)
+            dir.write(u"hero1.boh"_s, dir.read(u"hero1.boh"_s).left(200));
+        if (broken == u"hero2.boh"_s)
+            dir.write(u"wznow.cfg"_s, crlf({u"CTsklep"_s, u" 2 "_s, u"hero1.boh"_s, u"hero2.boh"_s}));
+        if (broken == u"sklep.cfg hero2"_s) {
+            dir.write(u"hero2.boh"_s, heroFileBytes(created(u"Bolek"_s, u"Berserker"_s), u"hero2.boh"_s));
+            dir.write(u"sklep.cfg"_s, crlf({u"hero2.boh"_s, u" 1 "_s}));
+        }
+        if (broken == u"wznow.cfg"_s)
+            dir.write(u"wznow.cfg"_s, QByteArray("CTsklep\r\n 9"));
+        if (broken == u"wznow.cfg Main"_s)
+            dir.write(u"wznow.cfg"_s, crlf({u"Main"_s, u" 1 "_s, u"hero1.boh"_s}));
+        if (broken == u"wznow.cfg .."_s)
+            dir.write(u"wznow.cfg"_s, crlf({u"CTsklep"_s, u" 1 "_s, u"../hero1.boh"_s}));
+
+        std::optional<Game> next;
+        QStringList printed;
+        {
+            CapturedStderr err;
+            next.emplace(setup);
+            printed = err.lines();
+        }
+        if (broken.isEmpty()) {
+            QCOMPARE(next->shown(), QStringList{u"Wznow"_s});
+            QCOMPARE(printed, QStringList());
+            return;
+        }
+        QCOMPARE(next->shown(), QStringList{u"Main"_s});
+        QVERIFY(!next->view(u"Wznow"_s));
+        QCOMPARE(printed.size(), 1);
+        QVERIFY2(printed[0].startsWith(u"Pelmorian: the interrupted game cannot be taken up: "_s), qPrintable(printed[0]));
+        QCOMPARE(Game::alerts(), QStringList());
+    }
+
+    // The record cannot be saved: the players are told as for any failed
+    // save, and the hand-over the record belongs to goes on all the same.
+    void recordSaveFailureDoesNotStopTheGame()
+    {
+        Game g;
+        QVERIFY(g.click(u"GraczM_0"_s));
+        QVERIFY(g.click(u"Save"_s));
+        // A folder where the record belongs: no file can take its place.
+        QVERIFY(QDir(g.dir.path()).mkdir(u"wznow.cfg"_s));
+        g.roll(1, 1, 4);
+        QVERIFY(g.click(u"Start"_s));
+        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QCOMPARE(g.text(u"Imie"_s), u"Kosiarz"_s);
+        const QStringList alerts = Game::alerts();
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY2(alerts[0].contains(u"wznow.cfg"_s), qPrintable(alerts[0]));
+        g.roll(1, 1, 5);
+        QVERIFY(g.click(u"w1"_s));
+        QCOMPARE(g.shown(), QStringList{u"Prefight"_s});
+    }
+};
+
+QTEST_MAIN(TestResume)
+#include "tst_resume.moc"
