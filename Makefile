@@ -61,7 +61,8 @@ test: EXTRA_PACKAGES := $(CHECK_PACKAGES)
 test: build asan
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@echo "Random play and the stored fuzz findings under the sanitizers..."
-	@cd $(ASAN) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -R '^(soak|soak_faults|tst_fuzzcorpus)$$'
+	@# One at a time: each soak spreads its games over every core.
+	@cd $(ASAN) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R '^(soak|soak_faults|tst_fuzzcorpus)$$'
 
 # Only what runs under the sanitizers: the soak and the stored fuzz inputs.
 asan: configure

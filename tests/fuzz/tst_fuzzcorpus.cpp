@@ -3,9 +3,9 @@
 #include "testsupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTest>
 
+#include <ctime>
 #include <random>
 
 using namespace pel;
@@ -124,14 +124,15 @@ void TestFuzzCorpus::largeInputs()
     QFETCH(QString, target);
     QFETCH(QByteArray, input);
     WorkingDir wd;
-    QElapsedTimer clock;
-    clock.start();
+    // The processor time this process spent, not the wall clock: the suite
+    // runs beside other tests, and a loaded machine must not fail it.
+    const std::clock_t start = std::clock();
     const QString problem = fuzz::findTarget(target)->run(input);
-    const qint64 ms = clock.elapsed();
+    const qint64 ms = qint64(std::clock() - start) * 1000 / CLOCKS_PER_SEC;
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    // Linear work on a megabyte takes milliseconds; going back over the
-    // input for every value would take minutes.
-    QVERIFY2(ms < 1000 * kSlowdown, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    // Linear work on a megabyte, read and written back, takes well under a
+    // second; going back over the input for every value would take minutes.
+    QVERIFY2(ms < 2000 * kSlowdown, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 QTEST_APPLESS_MAIN(TestFuzzCorpus)

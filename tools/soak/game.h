@@ -99,10 +99,14 @@ private:
     QStringList recent_; // the last actions, for a finding's report
     QStringList unbuilt_;
     QStringList newAlerts_; // shown during the action under way
+    // Windows that loaded while a fault was in place: their load may have
+    // failed, and the way on is then the frame's close and the title's way
+    // back, which loads them afresh.
+    QList<QPointer<FormView>> loadedUnderFault_;
+    bool gaveUp_ = false; // the goal player closed such a window in this goal
     QStringList pendingWarnings_;
     bool frameClosed_ = false;
     bool titleClosed_ = false;
-    bool abandoned_ = false; // the goal player gave a window up by its frame
     bool over_ = false;
 
     bool strong_ = false;

@@ -24,7 +24,7 @@ namespace {
 // The window a player would work in: the one furthest along the game.
 FormView* frontWindow()
 {
-    static const QStringList order{QStringLiteral("Fight"), QStringLiteral("Prefight"), QStringLiteral("CTsklep"),
+    static const QStringList order{QStringLiteral("KoniecGry"), QStringLiteral("Wznow"), QStringLiteral("Fight"), QStringLiteral("Prefight"), QStringLiteral("CTsklep"),
                                    QStringLiteral("CTmhero"), QStringLiteral("Main")};
     const QList<FormView*> windows = visibleWindows();
     for (const QString& name : order) {
@@ -176,8 +176,8 @@ QString Game::finalStep(FormView* window)
                 done = doStep(window, refunds[refundPos_++]);
             if (done.isEmpty()) {
                 setContext(seed_, report_.actions, QStringLiteral("CTmhero closed by its frame"));
-                abandoned_ = true;
                 window->close();
+                // The title's way back then leads to the roster.
                 return QStringLiteral("CTmhero closed by its frame (points below 0 after every refund)");
             }
         } else if (points && points->text().toInt() > 32767) {
@@ -196,6 +196,10 @@ QString Game::finalStep(FormView* window)
         }
         if (!open.isEmpty())
             done = clickIf(window, QStringLiteral("w%1").arg(strong_ ? open.last() : open[pick(int(open.size()))]));
+    } else if (name == QLatin1String("KoniecGry")) {
+        done = clickIf(window, QStringLiteral("Zamknij"));
+    } else if (name == QLatin1String("Wznow")) {
+        done = clickIf(window, QStringLiteral("Kontynuuj"));
     } else if (name == QLatin1String("Prefight")) {
         done = clickIf(window, QStringLiteral("Zakoncz"));
     } else if (name == QLatin1String("Fight")) {
@@ -246,8 +250,28 @@ QString Game::goalAction()
         return QStringLiteral("goal: closes the message \"%1\"").arg(text);
     }
     FormView* window = frontWindow();
-    if (!window)
+    if (!window) {
+        // Only the title is left, after a frame was closed: its way back.
+        for (FormView* w : visibleWindows()) {
+            if (w->objectName() == QLatin1String("Pelmorian")) {
+                const QString done = clickIf(w, QStringLiteral("Powrot"));
+                if (!done.isEmpty())
+                    return QStringLiteral("goal: ") + done;
+            }
+        }
         return QString();
+    }
+    // A window whose load met the fault may have shut its way on for good;
+    // a player closes it and takes the title's way back, which loads it
+    // afresh. Only late, so that a step that must finish from its own button
+    // is given every chance to.
+    if (!gaveUp_ && goalLeft_ < options_.goalBudget / 2 && loadedUnderFault_.contains(window)) {
+        gaveUp_ = true;
+        setContext(seed_, report_.actions, window->objectName() + QStringLiteral(" closed by its frame"));
+        const QString what = window->objectName();
+        window->close();
+        return QStringLiteral("goal: closes %1 by its frame, loaded under the fault").arg(what);
+    }
     if (planWindow_ != window) {
         planWindow_ = window;
         plan_ = planFor(window);
@@ -282,6 +306,7 @@ void Game::startGoal(const QString& why)
     goalWhy_ = why;
     goalStart_ = visibleWindows();
     planWindow_ = nullptr;
+    gaveUp_ = false;
 }
 
 // The goal is reached when the program ends or a window shows that was not
@@ -290,7 +315,7 @@ void Game::checkGoal(bool quit)
 {
     if (!goalActive_)
         return;
-    bool reached = quit || abandoned_;
+    bool reached = quit;
     for (FormView* w : visibleWindows()) {
         if (!goalStart_.contains(w))
             reached = true;

@@ -435,7 +435,7 @@ GameReport Game::run()
                 }
                 if (report_.actions >= cap && !goalActive_) {
                     // A game stopped by the cap must not hide a dead end.
-                    if (capChecked_ || abandoned_) {
+                    if (capChecked_) {
                         report_.outcome = QStringLiteral("cap");
                         break;
                     }
@@ -481,6 +481,10 @@ GameReport Game::run()
                 collectAlerts();
                 describeStep(QStringLiteral("checks after: ") + action);
                 if (fault) {
+                    for (FormView* w : visibleWindows()) {
+                        if (!before.windows.contains(w))
+                            loadedUnderFault_ << w;
+                    }
                     checkFault(before, action);
                     site_->remove();
                 }
@@ -488,7 +492,7 @@ GameReport Game::run()
                 checkAfter(action);
                 if (goal)
                     checkGoal(windows.quitRequested());
-                if (fault && !over_ && !abandoned_ && !windows.quitRequested())
+                if (fault && !over_ && !windows.quitRequested())
                     startGoal(QStringLiteral("after the fault \"%1\"").arg(before.what));
             }
         } catch (const std::exception& e) {
