@@ -486,16 +486,11 @@ QString wznowCfg(const QByteArray& input)
             problems << QStringLiteral("the window \"%1\" was taken").arg(cfg.Window);
         if (cfg.StartingHeroes.isEmpty() || cfg.StartingHeroes.size() > 4)
             problems << QStringLiteral("%1 heroes").arg(cfg.StartingHeroes.size());
-        bool allPlain = true;
-        for (const QString& f : cfg.StartingHeroes) {
+        for (const QString& f : cfg.StartingHeroes)
             problems << outside(QStringLiteral("hero file"), f);
-            allPlain = allPlain && plain(f);
-        }
-        if (join(problems).isEmpty() && allPlain) {
-            cfg.save();
-            if (!(WznowCfg::load() == cfg))
-                problems << QStringLiteral("wznow.cfg changed on writing and reading again");
-        }
+        if (join(problems).isEmpty())
+            problems << roundTrip(name, cfg.StartingHeroes, [&] { cfg.save(); },
+                                  [&] { return WznowCfg::load() == cfg; });
         return join(problems);
     });
 }
