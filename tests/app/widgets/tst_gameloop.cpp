@@ -811,7 +811,11 @@ private slots:
             QVERIFY(g.visible(u"FDamage"_s));
             QVERIFY(!g.windows.quitRequested());
         }
-        QCOMPARE(g.clickToExit(u"CloseDMG"_s), 0);
+        QVERIFY(g.click(u"CloseDMG"_s));
+        QCOMPARE(message(), QString());
+        QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
+        QCOMPARE(g.text(u"Wynik"_s), u"Wszyscy bohaterowie polegli."_s);
+        QCOMPARE(g.clickToExit(u"Zamknij"_s), 0);
         QCOMPARE(leftRunning(g), QString());
         QCOMPARE(g.dice.left(), 0);
         kosiarz.CurEndurance = -3;
