@@ -118,6 +118,20 @@ void MainModel::Start_Click()
     for (int i = 0; i < n; ++i)
         gra.HeroFiles << at(QStringLiteral("gracz"), i).text;
 
+    // A slot is marked when its creation opens; creation closed by its frame
+    // and the roster brought back by the title leave a mark with no hero
+    // behind it, and the shop could never open for him.
+    for (int i = 0; i < n; ++i) {
+        const QString& file = gra.HeroFiles[i];
+        if (!WorkDir::isRegularFile(WorkDir::resolve(file))) {
+            setAlert(QStringLiteral("Nie można zacząć gry: bohater gracza %1 (plik %2) nie został zapisany. "
+                                    "Kliknij „Stwórz” przy tym graczu i zapisz bohatera.")
+                         .arg(i + 1)
+                         .arg(file));
+            return;
+        }
+    }
+
     // The offer is rolled once: a start that could not write its files and
     // is tried again offers the same.
     if (!offer_)

@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <cerrno>
@@ -26,10 +27,15 @@ QString marks(const MainModel& m)
     return s;
 }
 
+// Marks the first slots as their creation does, with the hero saved.
 void mark(MainModel& m, int count)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         m.ctl(QStringLiteral("Czygra"), i).text = QStringLiteral("+");
+        QFile hero(QStringLiteral("hero%1.boh").arg(i + 1));
+        if (!hero.exists())
+            QVERIFY(hero.open(QIODevice::WriteOnly));
+    }
 }
 
 } // namespace
@@ -252,6 +258,31 @@ private slots:
         QCOMPARE(dice.draws, 0);
     }
 
+    // Creation closed by its frame leaves slot 2 marked with no hero saved:
+    // the start names him, writes nothing, and goes once he is saved.
+    void startWithAnUnsavedHero()
+    {
+        WorkingDir dir;
+        ScriptedRandom dice({0.0f});
+        ScopedGenerator scoped(dice);
+        RecordingWindowManager wm;
+        MainModel m(wm);
+        mark(m, 1);
+        m.ctl(QStringLiteral("Czygra"), 1).text = QStringLiteral("+");
+        m.click(QStringLiteral("Start"));
+        QCOMPARE(m.alert(), u"Nie można zacząć gry: bohater gracza 2 (plik hero2.boh) nie został zapisany. "
+                            "Kliknij „Stwórz” przy tym graczu i zapisz bohatera."_s);
+        QCOMPARE(entriesIn(dir.path()), QStringList{u"hero1.boh"_s});
+        QVERIFY(wm.ops.isEmpty());
+
+        m.setAlert(QString());
+        mark(m, 2);
+        m.click(QStringLiteral("Start"));
+        QCOMPARE(m.alert(), QString());
+        QCOMPARE(dir.read(QStringLiteral("gra.cfg")), crlf({u" 2 "_s, u"hero1.boh"_s, u"hero2.boh"_s}));
+        QCOMPARE(wm.ops.last(), QStringLiteral("unload Main"));
+    }
+
     void startWriteFails_data()
     {
         QTest::addColumn<int>("failing"); // 0 gra.cfg, 1 sklep.cfg
@@ -308,7 +339,7 @@ private slots:
         QCOMPARE(dice.draws, 1);
         QCOMPARE(dir.read(u"gra.cfg"_s), gra);
         QCOMPARE(dir.read(u"sklep.cfg"_s), sklep);
-        QCOMPARE(entriesIn(dir.path()), (QStringList{u"gra.cfg"_s, u"sklep.cfg"_s}));
+        QCOMPARE(entriesIn(dir.path()), (QStringList{u"gra.cfg"_s, u"hero1.boh"_s, u"hero2.boh"_s, u"sklep.cfg"_s}));
     }
 
     void startUpSequence()

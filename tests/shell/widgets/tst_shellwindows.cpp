@@ -188,6 +188,7 @@ private slots:
         FormView* roster = p.roster();
         QTest::mouseClick(p.in<QPushButton>(roster, u"GraczM_0"_s), Qt::LeftButton);
         p.windows.show(u"Main"_s);
+        p.dir.write(u"hero1.boh"_s, QByteArray()); // as creation saves him
         QPointer<FormView> old(roster);
         QTest::mouseClick(p.in<QPushButton>(roster, u"Start"_s), Qt::LeftButton);
         QVERIFY(!p.windows.isLoaded(u"Main"_s));
