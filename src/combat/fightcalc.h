@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/fightnumbers.h"
-#include "heroes/weapons.h"
+#include "catalogues/weapons.h"
 #include "shell/formmodel.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "combat/monsters.h"
+#include "combat/fightcfg.h"
 #include "combat/soundplayer.h"
 #include "heroes/herorecord.h"
-#include "heroes/weapons.h"
+#include "catalogues/weapons.h"
 #include "shell/formmodel.h"
 
 #include <QVector>

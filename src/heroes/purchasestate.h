@@ -1,7 +1,7 @@
 #pragma once
 
 #include "heroes/herorecord.h"
-#include "heroes/weapons.h"
+#include "catalogues/weapons.h"
 
 #include <array>
 

@@ -5,11 +5,11 @@
 // and sound player, and the generator values that give wanted rolls.
 
 #include "combat/fightmodel.h"
-#include "combat/monsters.h"
+#include "combat/fightcfg.h"
 #include "datafiles/handover.h"
 #include "datafiles/textfile.h"
 #include "heroes/herorecord.h"
-#include "heroes/weapons.h"
+#include "catalogues/weapons.h"
 #include "testsupport.h"
 
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 #include "fuzztargets.h"
 
-#include "combat/monsters.h"
+#include "combat/fightcfg.h"
 #include "combat/wavformat.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
@@ -8,7 +8,7 @@
 #include "datafiles/workdir.h"
 #include "heroes/herorecord.h"
 #include "heroes/prefcfg.h"
-#include "heroes/weapons.h"
+#include "catalogues/weapons.h"
 
 #include <QDir>
 #include <QFile>

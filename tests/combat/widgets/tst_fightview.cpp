@@ -1,6 +1,6 @@
 #include "app/registerwindows.h"
 #include "combat/fightmodel.h"
-#include "combat/monsters.h"
+#include "combat/fightcfg.h"
 #include "combat/widgets/fightartwork.h"
 #include "combat/widgets/fightview.h"
 #include "heroes/herorecord.h"

@@ -1,5 +1,5 @@
 #include "datafiles/dataerror.h"
-#include "heroes/weapons.h"
+#include "catalogues/weapons.h"
 #include "testsupport.h"
 
 #include <QTest>
