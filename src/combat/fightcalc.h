@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/fightnumbers.h"
 #include "catalogues/weapons.h"
+#include "combat/fightnumbers.h"
 #include "shell/formmodel.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "catalogues/weapons.h"
 #include "combat/fightcfg.h"
 #include "combat/soundplayer.h"
 #include "heroes/herorecord.h"
-#include "catalogues/weapons.h"
 #include "shell/formmodel.h"
 
 #include <QVector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogues/monsters.h"
-#include "heroes/herorecord.h"
 #include "catalogues/weapons.h"
+#include "heroes/herorecord.h"
 #include "shell/formmodel.h"
 
 namespace pel {

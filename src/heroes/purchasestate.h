@@ -1,7 +1,7 @@
 #pragma once
 
-#include "heroes/herorecord.h"
 #include "catalogues/weapons.h"
+#include "heroes/herorecord.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
-#include "datafiles/dataerror.h"
 #include "catalogues/weapons.h"
+#include "datafiles/dataerror.h"
 #include "testsupport.h"
 
 #include <QTest>

@@ -1,5 +1,6 @@
 #include "fuzztargets.h"
 
+#include "catalogues/weapons.h"
 #include "combat/fightcfg.h"
 #include "combat/wavformat.h"
 #include "datafiles/dataerror.h"
@@ -8,7 +9,6 @@
 #include "datafiles/workdir.h"
 #include "heroes/herorecord.h"
 #include "heroes/prefcfg.h"
-#include "catalogues/weapons.h"
 
 #include <QDir>
 #include <QFile>

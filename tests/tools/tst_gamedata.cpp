@@ -2,8 +2,8 @@
 // build filled, with the game's own loaders and file-name rules.
 
 #include "catalogues/monsters.h"
-#include "datafiles/workdir.h"
 #include "catalogues/weapons.h"
+#include "datafiles/workdir.h"
 
 #include <QDir>
 #include <QFile>

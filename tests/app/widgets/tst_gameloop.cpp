@@ -1,6 +1,6 @@
 #include "catalogues/monsters.h"
-#include "heroes/herorecord.h"
 #include "catalogues/weapons.h"
+#include "heroes/herorecord.h"
 #include "shell/widgets/fonts.h"
 
 #include "gamedriver.h"
