@@ -263,7 +263,7 @@ private slots:
 
         const QColor none;
         const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
-        const QString sans = u"Liberation Sans"_s, serif = u"Liberation Serif"_s, garamond = u"EB Garamond"_s;
+        const QString sans = u"Liberation Sans"_s, serif = u"Liberation Serif"_s, garamond = u"Linux Libertine O"_s;
         QTest::newRow("LIle") << u"LIle"_s << sans << 12.0 << true << QColor(0xC0C000) << QColor(0x400000);
         QTest::newRow("Label3") << u"Label3"_s << sans << 12.0 << true << QColor(0xFF8080) << QColor(0xC00000);
         QTest::newRow("IleDMG") << u"IleDMG"_s << garamond << 12.0 << true << none << QColor(0xC00000);
@@ -315,7 +315,7 @@ private slots:
         m.ctl(u"Uwaga"_s).text = u"Straciłeś 1 od Maxa Wytrzymałości"_s;
         v->render();
         const QHash<QString, QStringList> kinds{
-            {u"Garamond"_s, {u"eb garamond"_s, u"liberation serif"_s}},
+            {u"Garamond"_s, {u"linux libertine o"_s, u"liberation serif"_s}},
             {u"MS Serif"_s, {u"liberation serif"_s}},
             {u"MS Sans Serif"_s, {u"liberation sans"_s}}};
         QStringList borrowed;
