@@ -251,6 +251,7 @@ void FormView::render()
         const QSignalBlocker blocker(widget);
         renderControl(widget, it.value());
     }
+    rendered();
     rendering_ = false;
 }
 

@@ -59,6 +59,8 @@ protected:
     // may unload this very window; nothing of it is touched afterwards then.
     void runHandler(const std::function<void()>& handler);
     void centreOnScreen();
+    // Runs after every render(), for a window whose layout follows its texts.
+    virtual void rendered() {}
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
