@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QListWidget>
 #include <QPainter>
+#include <QShortcut>
 
 namespace pel {
 namespace {
@@ -119,6 +120,9 @@ FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::ma
     close->setObjectName(QStringLiteral("HeroClose"));
     close->setGeometry(closeRect);
     close->setToolTip(QStringLiteral("Koniec"));
+    // Escape closes the sheet as "Koniec" does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, close, &QAbstractButton::click);
 
     // The class above the six values, each value beside its head.
     label(this, QStringLiteral("klasa"), QRect(kValuesLeft, kHeadsTop, kValuesWidth, kHeadHeight), garamond(12, true),

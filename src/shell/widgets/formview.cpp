@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolTip>
 
 namespace pel {
@@ -150,6 +152,8 @@ void FormView::wire(QWidget* widget, const QString& name)
     if (auto* label = qobject_cast<ClickLabel*>(widget)) {
         connect(label, &ClickLabel::clicked, this, [this, name] { runHandler([this, name] { model_->click(name); }); });
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        // Enter presses a focused button, as Space does (eventFilter).
+        button->installEventFilter(this);
         connect(button, &QAbstractButton::clicked, this, [this, name] {
             runHandler([this, name] {
                 syncChecks();
@@ -183,6 +187,16 @@ void FormView::wire(QWidget* widget, const QString& name)
 // a pick until the player clicks a row or moves to one with the arrow keys.
 bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat() &&
+            key->modifiers() == Qt::NoModifier) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const QString tip = widget ? widget->property(kToolTip).toString() : QString();
@@ -381,6 +395,14 @@ void FormView::showAlert()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     alert_ = box;
+    // The window manager hands the focus of a closed message to the window
+    // its owner belongs to, the title; the player goes on here.
+    connect(box, &QMessageBox::finished, this, [this] {
+        if (isVisible() && !unloaded_) {
+            raise();
+            activateWindow();
+        }
+    });
     box->show();
 }
 
@@ -395,6 +417,19 @@ void FormView::centreOnScreen()
     topLeft.setX(qMax(topLeft.x(), area.left()));
     topLeft.setY(qMax(topLeft.y(), area.top()));
     move(topLeft);
+}
+
+void FormView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The frames have no minimise box, yet some window managers offer one;
+    // a minimised window would take the title with it (they are one group)
+    // and leave an empty screen with nothing to bring them back.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized() && !unloaded_)
+                showNormal();
+        });
 }
 
 void FormView::closeEvent(QCloseEvent* event)

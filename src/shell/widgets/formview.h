@@ -61,6 +61,7 @@ protected:
     void centreOnScreen();
     // Runs after every render(), for a window whose layout follows its texts.
     virtual void rendered() {}
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
