@@ -1,6 +1,7 @@
 #include "heroes/widgets/herosheetview.h"
 
 #include "heroes/herosheetmodel.h"
+#include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picturebutton.h"
 
@@ -104,6 +105,7 @@ FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::ma
 {
     setWindowTitle(QStringLiteral("Bohater"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     setFont(garamond(12));
     QPalette pal = palette();

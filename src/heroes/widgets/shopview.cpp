@@ -3,6 +3,7 @@
 #include "heroes/shopmodel.h"
 #include "heroes/widgets/creatures.h"
 #include "heroes/widgets/panelviews.h"
+#include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/renderedpicture.h"
 
@@ -112,6 +113,7 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Sklep "));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     setFont(garamond(9.75));
     fillColour(this, kWindowGreen);

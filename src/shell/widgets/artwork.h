@@ -11,5 +11,8 @@ QPixmap tentacleOrnament(bool mirrored);
 
 // The program's icon: one curled tentacle on a dark tile.
 QIcon programIcon();
+// A window without an icon: Qt would otherwise give it the style's generic
+// one, which a window manager draws in the caption.
+QIcon noIcon();
 
 } // namespace pel

@@ -25,6 +25,7 @@ PelmorianView::PelmorianView(WindowManager& windows, QWidget* parent)
     // is the roster's and the fight's alone.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Pelmorian XP version"));
+    setWindowIcon(noIcon());
     resize(1016, 734);
     // The backdrop comes up after the roster has been shown in front of it:
     // it must not take the focus from the roster as it appears.
