@@ -35,7 +35,12 @@ game: configure
 	@$(call quietly,cmake --build $(BUILD) -j $(JOBS) --target pelmorian gamedata)
 
 # Everything, the tests and the developer tools too.
+# Test-only packages: the window-manager test runs the game under Xvfb and
+# openbox. `make run` does not need them.
+TEST_PACKAGES := xvfb openbox xdotool wmctrl x11-utils
+
 build: configure
+	@bash scripts/install-deps $(TEST_PACKAGES)
 	@echo "Building the game, its data set and the tests (the first build takes a few minutes)..."
 	@$(call quietly,cmake --build $(BUILD) -j $(JOBS))
 
