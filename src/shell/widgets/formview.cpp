@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace pel {
 namespace {
 
@@ -124,6 +126,31 @@ void fitWeightToText(QWidget* widget, const QString& text, bool designedBold)
     }
 }
 
+// Tab goes through the controls in reading order: top to bottom, left to
+// right along a row, and the controls of a frame or panel together where the
+// frame stands. Controls with inner parts of their own (lists, combo boxes,
+// text boxes) are one stop each.
+void orderTabs(QWidget* container, QWidget*& previous)
+{
+    QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    children.removeIf([](const QWidget* w) { return w->isWindow(); });
+    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    for (QWidget* child : std::as_const(children)) {
+        const bool whole = qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child) ||
+            qobject_cast<QLineEdit*>(child) || qobject_cast<QListWidget*>(child) ||
+            qobject_cast<QPlainTextEdit*>(child);
+        if (child->focusPolicy() & Qt::TabFocus) {
+            if (previous)
+                QWidget::setTabOrder(previous, child);
+            previous = child;
+        }
+        if (!whole)
+            orderTabs(child, previous);
+    }
+}
+
 } // namespace
 
 FormView::FormView(std::unique_ptr<FormModel> model, QWidget* parent)
@@ -144,6 +171,8 @@ void FormView::finishLayout()
         widgets_.insert(name, child);
         wire(child, name);
     }
+    QWidget* previous = nullptr;
+    orderTabs(this, previous);
     render();
 }
 
