@@ -1,3 +1,4 @@
+#include "heroes/herorecord.h"
 #include "shell/widgets/fonts.h"
 
 #include "gamedriver.h"
@@ -97,8 +98,8 @@ private slots:
 
     // A hero created, equipped and sent into a fight that he wins, by keys
     // alone: the spell and the special item bought through their labels, the
-    // buttons pressed by Space and Enter, the lists moved by the arrows, the
-    // hero sheet and a message closed by Escape.
+    // buttons pressed by Space and Enter, the lists moved by the arrows, an
+    // item used before the fight, the hero sheet closed by Escape.
     void wholeRoundByKeyboard()
     {
         Game g;
@@ -119,6 +120,13 @@ private slots:
         QVERIFY(k.pressOn(u"Save"_s, Qt::Key_Return));
         QCOMPARE(g.shown(), QStringList{u"Main"_s});
         QCOMPARE(g.text(u"Czygra_0"_s), u"+"_s);
+        // The shop sells no pre-fight items; the hero carries one from an
+        // earlier game, written into his file.
+        HeroRecord hero = Player_Load(u"hero1.boh"_s);
+        QVERIFY(hero.SpellBought[1]);
+        QVERIFY(hero.SpecialBought[0]);
+        hero.Items[4] = 1; // Tabaka
+        Player_Save(u"hero1.boh"_s, hero);
 
         g.roll(1, 1, 4);
         QVERIFY(k.pressOn(u"Start"_s, Qt::Key_Return));
@@ -129,10 +137,16 @@ private slots:
         QVERIFY(g.shown().contains(u"FHero"_s));
         k.press(Qt::Key_Escape);
         QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QTRY_COMPARE(QApplication::activeWindow(), g.view(u"CTsklep"_s));
 
         g.roll(1, 1, 5);
         QVERIFY(k.pressOn(u"w1"_s, Qt::Key_Return));
         QCOMPARE(g.shown(), QStringList{u"Prefight"_s});
+        // Tabaka from the item list: the arrows pick it, Enter uses it.
+        QVERIFY(k.arrowTo(u"Przedmioty"_s, u"Tabaka"_s));
+        g.rolls({3, 4}, 1, 6);
+        QVERIFY(k.pressOn(u"Uzyj"_s, Qt::Key_Return));
+        QVERIFY(g.text(u"historia"_s).contains(u"Tabak"_s));
         QVERIFY(k.pressOn(u"Zakoncz"_s, Qt::Key_Return));
         QCOMPARE(g.shown(), QStringList{u"Fight"_s});
 
