@@ -121,4 +121,55 @@ else
 fi
 [ "$(active)" = "$title" ] && fail "the title is active"
 
+# A hero with the default points: "Stwórz", a class, "Zapisz", "Zacznij".
+eval "$(geometry "$roster")"
+xdotool mousemove --sync $((X + 60)) $((Y + 277)) click 1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 12
+xdotool mousemove --sync $((X + 44)) $((Y + 132)) click 1
+if creation=$(window "Tworzenie bohatera"); then
+  check_frame "$creation" "creation" fixed
+  expect_active "$creation" "creation active"
+  eval "$(geometry "$creation")"
+  xdotool mousemove --sync $((X + 811)) $((Y + 66)) click 1
+  xdotool mousemove --sync $((X + 645)) $((Y + 553)) click 1
+  roster=$(window "MainGame") || fail "no roster after the hero was saved"
+  eval "$(geometry "$roster")"
+  xdotool mousemove --sync $((X + 71)) $((Y + 319)) click 1
+else
+  fail "no creation window"
+fi
+if shop=$(window "Sklep "); then
+  check_frame "$shop" "shop" fixed
+  expect_active "$shop" "shop active"
+  eval "$(geometry "$shop")"
+  shopX=$X shopY=$Y
+  # The hero sheet, closed by Escape, then by its frame: the shop goes on.
+  xdotool mousemove --sync $((shopX + 331)) $((shopY + 21)) click 1
+  if sheet=$(window "Bohater"); then
+    check_frame "$sheet" "hero sheet" fixed
+    expect_active "$sheet" "hero sheet active"
+    xdotool key Escape
+    expect_active "$shop" "shop active after Escape closed the sheet"
+  else
+    fail "no hero sheet"
+  fi
+  xdotool mousemove --sync $((shopX + 331)) $((shopY + 21)) click 1
+  if sheet=$(window "Bohater"); then
+    wmctrl -ic "$sheet"
+    expect_active "$shop" "shop active after the sheet was closed by its frame"
+  else
+    fail "no hero sheet the second time"
+  fi
+  [ "$(in_front)" = "$shop" ] && ok "shop in front" || fail "shop not in front"
+  # Minimised anyway by the window manager: it comes back, and so does the title.
+  xdotool windowminimize "$shop"
+  sleep 0.5
+  xprop -id "$shop" _NET_WM_STATE | grep -q HIDDEN && fail "the shop stays minimised" || ok "the shop comes back"
+  xprop -id "$title" _NET_WM_STATE | grep -q HIDDEN && fail "the title stays minimised" || ok "the title comes back"
+else
+  fail "no shop"
+fi
+[ "$(active)" = "$title" ] && fail "the title is active"
+
 exit $((failures > 0))
