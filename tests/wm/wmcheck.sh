@@ -97,7 +97,7 @@ expect_active "$roster" "roster active at start"
 
 # A click on the title leaves the roster in front and gives it the focus back.
 eval "$(geometry "$title")"
-xdotool mousemove --sync $((X + 40)) $((Y + HEIGHT - 40)) click 1
+xdotool mousemove $((X + 40)) $((Y + HEIGHT - 40)) sleep 0.1 click 1
 sleep 0.3
 [ "$(in_front)" = "$roster" ] && ok "roster in front after a click on the title" || fail "title in front after its click"
 expect_active "$roster" "roster active after a click on the title"
@@ -105,10 +105,10 @@ expect_active "$roster" "roster active after a click on the title"
 # A message: starting points past 16 bits refused by "Stwórz"; Escape closes it.
 xdotool windowactivate --sync "$roster" >/dev/null 2>&1
 eval "$(geometry "$roster")"
-xdotool mousemove --sync $((X + 60)) $((Y + 277)) click 1
+xdotool mousemove $((X + 60)) $((Y + 277)) sleep 0.1 click 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 99999
-xdotool mousemove --sync $((X + 44)) $((Y + 132)) click 1
+xdotool mousemove $((X + 44)) $((Y + 132)) sleep 0.1 click 1
 if alert=$(window "Pelmorian"); then
   expect_active "$alert" "the message active"
   xdotool key Escape
@@ -123,19 +123,19 @@ fi
 
 # A hero with the default points: "Stwórz", a class, "Zapisz", "Zacznij".
 eval "$(geometry "$roster")"
-xdotool mousemove --sync $((X + 60)) $((Y + 277)) click 1
+xdotool mousemove $((X + 60)) $((Y + 277)) sleep 0.1 click 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 12
-xdotool mousemove --sync $((X + 44)) $((Y + 132)) click 1
+xdotool mousemove $((X + 44)) $((Y + 132)) sleep 0.1 click 1
 if creation=$(window "Tworzenie bohatera"); then
   check_frame "$creation" "creation" fixed
   expect_active "$creation" "creation active"
   eval "$(geometry "$creation")"
-  xdotool mousemove --sync $((X + 811)) $((Y + 66)) click 1
-  xdotool mousemove --sync $((X + 645)) $((Y + 553)) click 1
+  xdotool mousemove $((X + 811)) $((Y + 66)) sleep 0.1 click 1
+  xdotool mousemove $((X + 645)) $((Y + 553)) sleep 0.1 click 1
   roster=$(window "MainGame") || fail "no roster after the hero was saved"
   eval "$(geometry "$roster")"
-  xdotool mousemove --sync $((X + 71)) $((Y + 319)) click 1
+  xdotool mousemove $((X + 71)) $((Y + 319)) sleep 0.1 click 1
 else
   fail "no creation window"
 fi
@@ -145,7 +145,7 @@ if shop=$(window "Sklep "); then
   eval "$(geometry "$shop")"
   shopX=$X shopY=$Y
   # The hero sheet, closed by Escape, then by its frame: the shop goes on.
-  xdotool mousemove --sync $((shopX + 331)) $((shopY + 21)) click 1
+  xdotool mousemove $((shopX + 331)) $((shopY + 21)) sleep 0.1 click 1
   if sheet=$(window "Bohater"); then
     check_frame "$sheet" "hero sheet" fixed
     expect_active "$sheet" "hero sheet active"
@@ -154,7 +154,7 @@ if shop=$(window "Sklep "); then
   else
     fail "no hero sheet"
   fi
-  xdotool mousemove --sync $((shopX + 331)) $((shopY + 21)) click 1
+  xdotool mousemove $((shopX + 331)) $((shopY + 21)) sleep 0.1 click 1
   if sheet=$(window "Bohater"); then
     wmctrl -ic "$sheet"
     expect_active "$shop" "shop active after the sheet was closed by its frame"
