@@ -22,6 +22,10 @@ all: build
 
 # Runs a step with its output in $(LOG).
 quietly = mkdir -p $(BUILD) && { $(1) >>$(LOG) 2>&1 || { tail -n 40 $(LOG); echo "make: failed; the whole log is in $(LOG)"; exit 1; }; }
+# Runs a build with its output in $(LOG); says $(1) only when there is
+# something to build.
+building = bash scripts/build-step $(1) $(LOG) $(2)
+comma := ,
 
 # Packages only some paths need join the list there: the checkers of the
 # installed files for `make test`, the Debian tools for `make package`.
@@ -39,13 +43,16 @@ configure: deps
 
 # The game and its data set only: what `make run` needs.
 game: configure
-	@echo "Building the game and its data set (the first build takes a few minutes)..."
-	@$(call quietly,cmake --build $(BUILD) -j $(JOBS) --target pelmorian gamedata)
+	@$(call building,"Building the game and its data set (the first build takes a few minutes)...",cmake --build $(BUILD) -j $(JOBS) --target pelmorian gamedata)
 
 # Everything, the tests and the developer tools too.
+# Test-only packages: the window-manager test runs the game under Xvfb and
+# openbox. `make run` does not need them.
+TEST_PACKAGES := xvfb openbox xdotool wmctrl x11-utils
+
 build: configure
-	@echo "Building the game, its data set and the tests (the first build takes a few minutes)..."
-	@$(call quietly,cmake --build $(BUILD) -j $(JOBS))
+	@bash scripts/install-deps $(TEST_PACKAGES)
+	@$(call building,"Building the game$(comma) its data set and the tests (the first build takes a few minutes)...",cmake --build $(BUILD) -j $(JOBS))
 
 # The play folder is the game's working directory: hero and hand-over files
 # land there, never in the source tree. Existing heroes are kept.
@@ -66,9 +73,8 @@ test: build asan
 
 # Only what runs under the sanitizers: the soak and the stored fuzz inputs.
 asan: configure
-	@echo "Building the sanitizer copy in $(ASAN) (the first build takes a few minutes)..."
 	@$(call quietly,cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEL_SANITIZE=ON -DPEL_CI_GAMES=$(CI_GAMES))
-	@$(call quietly,cmake --build $(ASAN) -j $(JOBS) --target pel_soak tst_fuzzcorpus)
+	@$(call building,"Building the sanitizer copy in $(ASAN) (the first build takes a few minutes)...",cmake --build $(ASAN) -j $(JOBS) --target pel_soak tst_fuzzcorpus)
 
 # make soak GAMES=N [SEED=S] [FAULTS=1]: N games of random play under the
 # sanitizers; FAULTS=1 breaks the disk, the folder or a file now and then.
@@ -85,8 +91,7 @@ fuzz: configure
 
 # make bench: the benchmark table (see the README).
 bench: configure
-	@echo "Building the benchmarks..."
-	@$(call quietly,cmake --build $(BUILD) -j $(JOBS) --target pel_bench)
+	@$(call building,"Building the benchmarks...",cmake --build $(BUILD) -j $(JOBS) --target pel_bench)
 	@$(BUILD)/bench/pel_bench
 
 # make package: the Debian package build/pelmorian_<version>_<arch>.deb

@@ -34,7 +34,8 @@ void prepareApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     installLook();
     loadRenderedPictures();
-    QApplication::setWindowIcon(programIcon());
+    // No icon for the whole program: the title and the tool windows show
+    // none; the roster and the fight set the program's icon themselves.
 }
 
 void startProgram(QtWindowManager& windows)

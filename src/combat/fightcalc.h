@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogues/weapons.h"
 #include "combat/fightnumbers.h"
-#include "heroes/weapons.h"
 #include "shell/formmodel.h"
 
 #include <QString>

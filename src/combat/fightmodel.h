@@ -1,10 +1,10 @@
 #pragma once
 
-#include "combat/monsters.h"
+#include "catalogues/weapons.h"
+#include "combat/fightcfg.h"
 #include "combat/soundplayer.h"
 #include "datafiles/workdir.h"
 #include "heroes/herorecord.h"
-#include "heroes/weapons.h"
 #include "shell/formmodel.h"
 
 #include <QVector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/monsters.h"
+#include "combat/fightcfg.h"
 #include "combat/soundplayer.h"
 #include "datafiles/workdir.h"
 #include "heroes/herorecord.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "combat/monsters.h"
+#include "catalogues/monsters.h"
+#include "catalogues/weapons.h"
 #include "heroes/herorecord.h"
-#include "heroes/weapons.h"
 #include "shell/formmodel.h"
 
 namespace pel {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogues/weapons.h"
 #include "heroes/herorecord.h"
-#include "heroes/weapons.h"
 
 #include <array>
 

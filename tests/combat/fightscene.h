@@ -4,12 +4,12 @@
 // three files the fight window reads, a model over a recording window manager
 // and sound player, and the generator values that give wanted rolls.
 
+#include "catalogues/weapons.h"
+#include "combat/fightcfg.h"
 #include "combat/fightmodel.h"
-#include "combat/monsters.h"
 #include "datafiles/handover.h"
 #include "datafiles/textfile.h"
 #include "heroes/herorecord.h"
-#include "heroes/weapons.h"
 #include "testsupport.h"
 
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "combat/monsters.h"
+#include "catalogues/monsters.h"
 #include "combat/prefightmodel.h"
 #include "datafiles/textfile.h"
 #include "heroes/herorecord.h"

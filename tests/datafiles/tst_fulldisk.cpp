@@ -1,4 +1,4 @@
-#include "combat/monsters.h"
+#include "combat/fightcfg.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
 #include "datafiles/workdir.h"

@@ -1,5 +1,5 @@
+#include "combat/fightcfg.h"
 #include "datafiles/dataerror.h"
-#include "combat/monsters.h"
 #include "datafiles/handover.h"
 #include "datafiles/textfile.h"
 #include "datafiles/workdir.h"

@@ -1,6 +1,7 @@
 #include "fuzztargets.h"
 
-#include "combat/monsters.h"
+#include "catalogues/weapons.h"
+#include "combat/fightcfg.h"
 #include "combat/wavformat.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
@@ -9,7 +10,6 @@
 #include "datafiles/wznowcfg.h"
 #include "heroes/herorecord.h"
 #include "heroes/prefcfg.h"
-#include "heroes/weapons.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The generated data set, read the way the game reads it: from the folder the
 // build filled, with the game's own loaders and file-name rules.
 
-#include "combat/monsters.h"
+#include "catalogues/monsters.h"
+#include "catalogues/weapons.h"
 #include "datafiles/workdir.h"
-#include "heroes/weapons.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/monsters.h"
-#include "heroes/weapons.h"
+#include "catalogues/monsters.h"
+#include "catalogues/weapons.h"
 
 #include <QByteArray>
 #include <QVector>

@@ -1,6 +1,6 @@
 #include "checks.h"
 
-#include "combat/monsters.h"
+#include "combat/fightcfg.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
 #include "datafiles/wznowcfg.h"

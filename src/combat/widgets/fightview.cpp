@@ -26,6 +26,12 @@ constexpr int kPopupWidth = 237;
 constexpr int kPopupLeft = kCorridorWidth + (kWidth - kCorridorWidth - kPopupWidth) / 2;
 constexpr int kPanelWidth = 233, kPanelHeight = 105;
 constexpr int kCaptionHeight = 30; // the "DAMAGE!" strip that also holds its OK button
+constexpr int kDamageTop = 8, kDamageHeight = kCaptionHeight + kPanelHeight + 2;
+constexpr int kDealtTop = kDamageTop + kDamageHeight + 8, kDealtHeight = kPanelHeight + 4;
+constexpr int kWarningTop = kDealtTop + kDealtHeight + 8;
+// The lists of amounts at their designed height, and the line under each.
+constexpr int kIleDMGTop = 35, kIleDMGHeight = 36, kOpisDMGTop = 74;
+constexpr int kIleZadTop = 37, kIleZadHeight = 28, kOpisZadTop = 67;
 
 // The band under the corridor: the action bar, then the hero's row and the monster's.
 constexpr int kBarTop = kCorridorHeight + 3;
@@ -98,7 +104,7 @@ void buildDamagePopup(QWidget* window)
     const QColor red(0xC0, 0x00, 0x00);
     auto* frame = new QFrame(window);
     frame->setObjectName(u"FDamage"_s);
-    frame->setGeometry(kPopupLeft, 8, kPopupWidth, kCaptionHeight + kPanelHeight + 2);
+    frame->setGeometry(kPopupLeft, kDamageTop, kPopupWidth, kDamageHeight);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(2);
     paint(frame, red);
@@ -113,18 +119,19 @@ void buildDamagePopup(QWidget* window)
     label(panel, u"Label3"_s, QRect(10, 10, inner, 22), sansSerif(12, true), u"Otrzymałeś :"_s, red,
           QColor(0xFF, 0x80, 0x80));
     // Every monster's hit gets an entry: a big group fills more than one line.
-    label(panel, u"IleDMG"_s, QRect(10, 35, inner, 36), garamond(12), QString(), red)->setWordWrap(true);
-    label(panel, u"OpisDMG"_s, QRect(10, 74, inner, 21), font(u"MS Serif"_s, 12, true), QString(), red,
+    label(panel, u"IleDMG"_s, QRect(10, kIleDMGTop, inner, kIleDMGHeight), garamond(12), QString(), red)
+        ->setWordWrap(true);
+    label(panel, u"OpisDMG"_s, QRect(10, kOpisDMGTop, inner, 21), font(u"MS Serif"_s, 12, true), QString(), red,
           QColor(0x40, 0x00, 0x00));
     frame->hide();
 }
 
-void buildDealtPopup(QWidget* window, int top)
+void buildDealtPopup(QWidget* window)
 {
     const QColor green(0x00, 0xFF, 0x00), darkGreen(0x00, 0xC0, 0x00);
     auto* frame = new QFrame(window);
     frame->setObjectName(u"FZad"_s);
-    frame->setGeometry(kPopupLeft, top, kPopupWidth, kPanelHeight + 4);
+    frame->setGeometry(kPopupLeft, kDealtTop, kPopupWidth, kDealtHeight);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(2);
     paint(frame, green);
@@ -136,8 +143,10 @@ void buildDealtPopup(QWidget* window, int top)
     label(panel, u"Label4"_s, QRect(kPanelWidth - okLeft - 2, 9, 2 * okLeft - kPanelWidth, 25), garamond(14.25),
           u"Zadałeś :"_s, green, QColor(0x00, 0x80, 0x00));
     faceButton(panel, u"CloseZad"_s, fightart::okFace(), QPoint(okLeft, 9), u"OK"_s);
-    label(panel, u"IleZad"_s, QRect(10, 37, kPanelWidth - 20, 28), garamond(15.75), QString(), green, darkGreen);
-    label(panel, u"OpisZad"_s, QRect(10, 67, kPanelWidth - 20, 28), garamond(14.25), QString(), green, darkGreen);
+    label(panel, u"IleZad"_s, QRect(10, kIleZadTop, kPanelWidth - 20, kIleZadHeight), garamond(15.75), QString(), green,
+          darkGreen)
+        ->setWordWrap(true);
+    label(panel, u"OpisZad"_s, QRect(10, kOpisZadTop, kPanelWidth - 20, 28), garamond(14.25), QString(), green, darkGreen);
     frame->hide();
 }
 
@@ -224,9 +233,8 @@ FightView::FightView(WindowManager& windows, QWidget* parent)
     sfx->hide();
 
     buildDamagePopup(this);
-    buildDealtPopup(this, 8 + kCaptionHeight + kPanelHeight + 2 + 8);
-    const int warningTop = 8 + kCaptionHeight + kPanelHeight + 2 + 8 + kPanelHeight + 4 + 8;
-    QLabel* warning = label(this, u"Uwaga"_s, QRect(kPopupLeft, warningTop, kPopupWidth, 56), sansSerif(12, true),
+    buildDealtPopup(this);
+    QLabel* warning = label(this, u"Uwaga"_s, QRect(kPopupLeft, kWarningTop, kPopupWidth, 56), sansSerif(12, true),
                             QString(), QColor(0x80, 0x80, 0xFF));
     // "Straciłeś 1 od Maxa Wytrzymałości" is wider than the strip.
     warning->setWordWrap(true);
@@ -243,6 +251,50 @@ FightView::FightView(WindowManager& windows, QWidget* parent)
 
     centreOnScreen();
     finishLayout();
+}
+
+namespace {
+
+// Gives a word-wrapped list of amounts the height its text needs (never less
+// than designed) and moves the line under it, its panel picture and its
+// pop-up's frame down by as much. Returns how far the pop-up grew.
+int fitAmounts(QWidget* window, const QString& list, int designedTop, int designedHeight, const QString& below,
+               int belowTop, const QString& popup, int popupHeight)
+{
+    auto* amounts = window->findChild<QLabel*>(list);
+    auto* under = window->findChild<QLabel*>(below);
+    auto* frame = window->findChild<QFrame*>(popup);
+    if (!amounts || !under || !frame)
+        return 0;
+    const QRect room = amounts->contentsRect();
+    const int need = QFontMetrics(amounts->font())
+                         .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, amounts->text())
+                         .height() +
+                     amounts->height() - room.height();
+    const int grown = qMax(0, need - designedHeight);
+    amounts->setGeometry(amounts->x(), designedTop, amounts->width(), designedHeight + grown);
+    under->move(under->x(), belowTop + grown);
+    if (auto* panel = qobject_cast<QLabel*>(amounts->parentWidget())) {
+        // The panel's picture stretches with it, so no bare strip shows below.
+        panel->setScaledContents(true);
+        panel->resize(panel->width(), kPanelHeight + grown);
+    }
+    frame->resize(frame->width(), popupHeight + grown);
+    return grown;
+}
+
+} // namespace
+
+void FightView::rendered()
+{
+    const int damage = fitAmounts(this, u"IleDMG"_s, kIleDMGTop, kIleDMGHeight, u"OpisDMG"_s, kOpisDMGTop,
+                                  u"FDamage"_s, kDamageHeight);
+    if (auto* dealt = findChild<QFrame*>(u"FZad"_s))
+        dealt->move(dealt->x(), kDealtTop + damage);
+    const int dealt = fitAmounts(this, u"IleZad"_s, kIleZadTop, kIleZadHeight, u"OpisZad"_s, kOpisZadTop, u"FZad"_s,
+                                 kDealtHeight);
+    if (auto* warning = findChild<QLabel*>(u"Uwaga"_s))
+        warning->move(warning->x(), kWarningTop + damage + dealt);
 }
 
 } // namespace pel

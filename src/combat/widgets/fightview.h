@@ -13,6 +13,11 @@ class FightView final : public FormView {
     Q_OBJECT
 public:
     explicit FightView(WindowManager& windows, QWidget* parent = nullptr);
+
+protected:
+    // The lists of amounts grow downward with their entries (a grenade on a
+    // group of 26 writes 26), and the pop-ups below move down with them.
+    void rendered() override;
 };
 
 } // namespace pel

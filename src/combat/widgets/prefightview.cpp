@@ -3,6 +3,7 @@
 #include "combat/prefightmodel.h"
 #include "combat/widgets/prefightart.h"
 #include "combat/widgets/qtsoundplayer.h"
+#include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 
 #include <QAbstractButton>
@@ -123,6 +124,7 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Przygotowanie przed walką!"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     setFont(sansFont(8.25));
     setColours(this, Qt::black, kBackground);

@@ -3,6 +3,7 @@
 #include "heroes/creationmodel.h"
 #include "heroes/widgets/creatures.h"
 #include "heroes/widgets/panelviews.h"
+#include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 
 #include <QFontMetrics>
@@ -58,6 +59,7 @@ CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Tworzenie bohatera"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     // Near the top-left corner, clear of the roster in the middle of the screen.
     setGeometry(QRect(QPoint(54, 84), size()));

@@ -1,6 +1,7 @@
 #include "heroes/widgets/herosheetview.h"
 
 #include "heroes/herosheetmodel.h"
+#include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picturebutton.h"
 
@@ -8,6 +9,7 @@
 #include <QLinearGradient>
 #include <QListWidget>
 #include <QPainter>
+#include <QShortcut>
 
 namespace pel {
 namespace {
@@ -103,6 +105,7 @@ FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::ma
 {
     setWindowTitle(QStringLiteral("Bohater"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     setFont(garamond(12));
     QPalette pal = palette();
@@ -119,6 +122,9 @@ FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::ma
     close->setObjectName(QStringLiteral("HeroClose"));
     close->setGeometry(closeRect);
     close->setToolTip(QStringLiteral("Koniec"));
+    // Escape closes the sheet as "Koniec" does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, close, &QAbstractButton::click);
 
     // The class above the six values, each value beside its head.
     label(this, QStringLiteral("klasa"), QRect(kValuesLeft, kHeadsTop, kValuesWidth, kHeadHeight), garamond(12, true),

@@ -266,9 +266,9 @@ QFrame* buildWeaponFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
 QFrame* buildSpellsFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, const FormModel& design)
 {
     constexpr int width = 380;
-    constexpr int nameLeft = 8, nameWidth = 106, priceLeft = 114, priceWidth = 32, effectLeft = 148;
+    constexpr int nameLeft = 4, nameWidth = 112, priceLeft = 116, priceWidth = 30, effectLeft = 148;
     constexpr int effectWidth = width - effectLeft - 6;
-    constexpr int lineGap = 5;
+    constexpr int lineGap = 2;
 
     QFrame* frame = greyFrame(parent, QStringLiteral("fczar"), topLeft);
     makeLabel(frame, item("Label4", 1), QRect(0, 4, width, 22), QFont(QStringLiteral("MS Sans Serif"), 12), kCentre);
@@ -291,13 +291,13 @@ QFrame* buildSpellsFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
         y += height + lineGap;
     }
 
-    y += 6;
+    y += 3;
     // The legend, top to bottom: board only, fight only, always.
     for (const QString& name : {QStringLiteral("Label12"), item("Label10", 1), item("Label10", 0)}) {
         makeLabel(frame, name, QRect(nameLeft, y, width - 2 * nameLeft, line), font, kTopLeft);
-        y += line + 2;
+        y += line + 1;
     }
-    frame->resize(width, y + 6);
+    frame->resize(width, y + 4);
     return frame;
 }
 

@@ -3,6 +3,7 @@
 #include "heroes/shopmodel.h"
 #include "heroes/widgets/creatures.h"
 #include "heroes/widgets/panelviews.h"
+#include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/renderedpicture.h"
 
@@ -112,6 +113,7 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Sklep "));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     setFont(garamond(9.75));
     fillColour(this, kWindowGreen);
@@ -141,7 +143,7 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
                                         "QPushButton:pressed { padding-left: 2px; padding-top: 2px; }"));
     sheet->setCursor(Qt::PointingHandCursor);
 
-    makeLabel(this, QStringLiteral("Label2"), QRect(10, 45, 104, 20), garamond(9.75));
+    makeLabel(this, QStringLiteral("Label2"), QRect(4, 45, 110, 20), garamond(9.75));
     makeLabel(this, QStringLiteral("Ile_jeszcze"), QRect(114, 44, 44, 22), garamond(12));
     makeLabel(this, QStringLiteral("Label15"), QRect(176, 45, 76, 20), garamond(11.25));
     QLabel* turn = makeLabel(this, QStringLiteral("Tura"), QRect(252, 44, 48, 22), garamond(12), Qt::AlignCenter);
@@ -152,7 +154,7 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
 
     const PanelVariant shop = PanelVariant::Shop;
     QFrame* stats = panels::buildStatsFrame(this, shop, QPoint(kLeftColumn, kPanelsTop));
-    panels::buildSpellsFrame(this, shop, QPoint(kLeftColumn, stats->geometry().bottom() + 1 + 6), model());
+    panels::buildSpellsFrame(this, shop, QPoint(kLeftColumn, stats->geometry().bottom() + 1 + 4), model());
 
     QFrame* weapons = panels::buildWeaponFrame(this, shop, QPoint(kMiddleColumn, kPanelsTop), kMiddleWidth);
     QFrame* equipment = panels::buildEquipmentFrame(this, shop, QPoint(kMiddleColumn, 0), kMiddleWidth);

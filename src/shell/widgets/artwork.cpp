@@ -202,6 +202,13 @@ const RenderedPicture kIcons[] = {
 
 QPixmap tentacleOrnament(bool mirrored) { return mirrored ? kMirroredOrnament.pixmap() : kOrnament.pixmap(); }
 
+QIcon noIcon()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
 QIcon programIcon()
 {
     QIcon icon;

@@ -10,11 +10,14 @@ namespace pel {
 void installLook()
 {
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    // Debian's bold EB Garamond carries no Polish letters; those are taken
-    // from the next family in the list, a serif like it, not from whatever
-    // sans serif the system would pick.
+    // Garamond's stand-in is Linux Libertine: an old-style serif close to
+    // Garamond in look and width, with every Polish letter in its bold cut too
+    // and lining figures by default. EB Garamond, the nearer look, draws
+    // old-style figures ("0" reads as "o", "11" as "II") and its bold lacks
+    // the Polish letters. A missing letter comes from a serif like it, not
+    // from whatever sans serif the system would pick.
     QFont::insertSubstitutions(QStringLiteral("Garamond"),
-                               QStringList{QStringLiteral("EB Garamond"), QStringLiteral("Liberation Serif")});
+                               QStringList{QStringLiteral("Linux Libertine O"), QStringLiteral("Liberation Serif")});
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Lucida Sans Unicode"), QStringLiteral("DejaVu Sans"));

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +21,10 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace pel {
 namespace {
@@ -151,6 +155,31 @@ void fitWeightToText(QWidget* widget, const QString& text, bool designedBold)
     }
 }
 
+// Tab goes through the controls in reading order: top to bottom, left to
+// right along a row, and the controls of a frame or panel together where the
+// frame stands. Controls with inner parts of their own (lists, combo boxes,
+// text boxes) are one stop each.
+void orderTabs(QWidget* container, QWidget*& previous)
+{
+    QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    children.removeIf([](const QWidget* w) { return w->isWindow(); });
+    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    for (QWidget* child : std::as_const(children)) {
+        const bool whole = qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child) ||
+            qobject_cast<QLineEdit*>(child) || qobject_cast<QListWidget*>(child) ||
+            qobject_cast<QPlainTextEdit*>(child);
+        if (child->focusPolicy() & Qt::TabFocus) {
+            if (previous)
+                QWidget::setTabOrder(previous, child);
+            previous = child;
+        }
+        if (!whole)
+            orderTabs(child, previous);
+    }
+}
+
 } // namespace
 
 FormView::FormView(std::unique_ptr<FormModel> model, QWidget* parent)
@@ -171,6 +200,8 @@ void FormView::finishLayout()
         widgets_.insert(name, child);
         wire(child, name);
     }
+    QWidget* previous = nullptr;
+    orderTabs(this, previous);
     render();
 }
 
@@ -179,6 +210,8 @@ void FormView::wire(QWidget* widget, const QString& name)
     if (auto* label = qobject_cast<ClickLabel*>(widget)) {
         connect(label, &ClickLabel::clicked, this, [this, name] { runHandler([this, name] { model_->click(name); }); });
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        // Enter presses a focused button, as Space does (eventFilter).
+        button->installEventFilter(this);
         connect(button, &QAbstractButton::clicked, this, [this, name] {
             runHandler([this, name] {
                 syncChecks();
@@ -212,6 +245,16 @@ void FormView::wire(QWidget* widget, const QString& name)
 // a pick until the player clicks a row or moves to one with the arrow keys.
 bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat() &&
+            key->modifiers() == Qt::NoModifier) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const QString tip = widget ? widget->property(kToolTip).toString() : QString();
@@ -280,6 +323,7 @@ void FormView::render()
         const QSignalBlocker blocker(widget);
         renderControl(widget, it.value());
     }
+    rendered();
     rendering_ = false;
 }
 
@@ -397,6 +441,14 @@ void FormView::showAlert()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     alert_ = box;
+    // The window manager hands the focus of a closed message to the window
+    // its owner belongs to, the title; the player goes on here.
+    connect(box, &QMessageBox::finished, this, [this] {
+        if (isVisible() && !unloaded_) {
+            raise();
+            activateWindow();
+        }
+    });
     box->show();
 }
 
@@ -422,6 +474,19 @@ void FormView::centreOnScreen()
     topLeft.setX(qMax(topLeft.x(), area.left()));
     topLeft.setY(qMax(topLeft.y(), area.top()));
     move(topLeft);
+}
+
+void FormView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The frames have no minimise box, yet some window managers offer one;
+    // a minimised window would take the title with it (they are one group)
+    // and leave an empty screen with nothing to bring them back.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized() && !unloaded_)
+                showNormal();
+        });
 }
 
 void FormView::closeEvent(QCloseEvent* event)

@@ -62,6 +62,9 @@ protected:
     // may unload this very window; nothing of it is touched afterwards then.
     void runHandler(const std::function<void()>& handler);
     void centreOnScreen();
+    // Runs after every render(), for a window whose layout follows its texts.
+    virtual void rendered() {}
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

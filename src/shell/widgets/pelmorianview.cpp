@@ -22,10 +22,13 @@ constexpr QSize kReturnButton(220, 48);
 PelmorianView::PelmorianView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<PelmorianModel>(windows), parent)
 {
-    // An ordinary frame rather than a tool frame: on X11 a tool window is a
-    // "utility" window that some window managers keep above every other
-    // window, and this one must stay behind the rest.
+    // A sizable tool-window frame: a caption with a close box only. Every
+    // other window belongs to this one, so a window manager keeps them in
+    // front of it whatever kind of window it is. No icon: the program's icon
+    // is the roster's and the fight's alone.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Pelmorian XP version"));
+    setWindowIcon(noIcon());
     resize(1016, 734);
     // The backdrop comes up after the roster has been shown in front of it:
     // it must not take the focus from the roster as it appears.

@@ -3,7 +3,9 @@
 #include "shell/widgets/formview.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPixmapCache>
+#include <QTimer>
 
 namespace pel {
 namespace {
@@ -69,6 +71,8 @@ void QtWindowManager::load(const QString& window)
     FormView* title = this->view(kTitle);
     if (title && window != kTitle && window != kStarter)
         view->setParent(title, view->windowFlags());
+    if (window == kTitle)
+        view->installEventFilter(this);
     created_.removeAll(nullptr);
     created_ << view;
     loaded_.insert(window, view);
@@ -100,6 +104,11 @@ void QtWindowManager::show(const QString& window)
         return;
     }
     if (v) {
+        if (window != kTitle) {
+            shownOrder_.removeAll(nullptr);
+            shownOrder_.removeAll(v);
+            shownOrder_ << v;
+        }
         v->show();
         // A backdrop that must not take the focus as it appears is only shown.
         if (!v->testAttribute(Qt::WA_ShowWithoutActivating)) {
@@ -115,8 +124,44 @@ void QtWindowManager::show(const QString& window)
 
 void QtWindowManager::hide(const QString& window)
 {
-    if (FormView* v = view(window))
+    if (FormView* v = view(window)) {
         v->hide();
+        activateWindowInPlay();
+    }
+}
+
+bool QtWindowManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && watched == view(kTitle))
+        activateWindowInPlay();
+    return QObject::eventFilter(watched, event);
+}
+
+void QtWindowManager::activateWindowInPlay()
+{
+    // Afterwards: the window in play may be the next one a handler is about
+    // to show, and the window manager moves the focus only after the hide.
+    QTimer::singleShot(0, this, [this] {
+        if (quitRequested_)
+            return;
+        FormView* inPlay = nullptr;
+        for (auto it = shownOrder_.crbegin(); it != shownOrder_.crend() && !inPlay; ++it) {
+            if (*it && (*it)->isVisible() && !(*it)->isUnloaded())
+                inPlay = *it;
+        }
+        if (!inPlay)
+            return;
+        QWidget* target = inPlay;
+        // An open message of that window keeps the focus before it.
+        for (QMessageBox* box : inPlay->findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly)) {
+            if (box->isVisible())
+                target = box;
+        }
+        if (QApplication::activeWindow() == target)
+            return;
+        target->raise();
+        target->activateWindow();
+    });
 }
 
 void QtWindowManager::unload(const QString& window)
@@ -128,6 +173,7 @@ void QtWindowManager::unload(const QString& window)
     v->hide();
     // Deferred: a window may unload itself from inside its own handler.
     v->deleteLater();
+    activateWindowInPlay();
 }
 
 void QtWindowManager::quit()

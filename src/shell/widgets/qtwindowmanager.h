@@ -41,13 +41,22 @@ public:
     // quit() was called; main() checks it in case that happened before exec().
     bool quitRequested() const { return quitRequested_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A window was asked for that this build does not have (yet); the load
     // does nothing then. Lets tools tell an unfinished game from a stuck one.
     void unregisteredWindowRequested(const QString& window);
 
 private:
+    // Gives the focus back to the window in play (or its open message) when
+    // the title took it: a window manager hands the focus of a closed window
+    // to the window it belongs to, and every window belongs to the title.
+    void activateWindowInPlay();
+
     QHash<QString, Factory> factories_;
+    QList<QPointer<FormView>> shownOrder_; // the window in play last
     QHash<QString, QPointer<FormView>> loaded_;
     QList<QPointer<FormView>> created_; // for the final clean-up
     QString showing_;     // the window whose show is running

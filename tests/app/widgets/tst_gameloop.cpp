@@ -1,6 +1,6 @@
-#include "combat/monsters.h"
+#include "catalogues/monsters.h"
+#include "catalogues/weapons.h"
 #include "heroes/herorecord.h"
-#include "heroes/weapons.h"
 #include "shell/widgets/fonts.h"
 
 #include "gamedriver.h"

@@ -1,6 +1,6 @@
 #include "app/registerwindows.h"
 #include "combat/fightmodel.h"
-#include "combat/monsters.h"
+#include "combat/fightcfg.h"
 #include "combat/widgets/fightartwork.h"
 #include "combat/widgets/fightview.h"
 #include "heroes/herorecord.h"
@@ -46,7 +46,7 @@ struct Fight {
 
     // tweak changes the hero before he is written, for fights that need
     // spells or grenades.
-    explicit Fight(const std::function<void(HeroRecord&)>& tweak = {})
+    explicit Fight(const std::function<void(HeroRecord&)>& tweak = {}, qint16 groupSize = 3)
     {
         dir.copyGameData(u"bron.cfg"_s);
         dir.copyGameData(u"potwory/07.bmp"_s);
@@ -68,7 +68,7 @@ struct Fight {
         FightCfg cfg;
         cfg.MonsterFirst = 0;
         cfg.HeroFile = u"hero1.boh"_s;
-        cfg.Monster.GroupSize = 3;
+        cfg.Monster.GroupSize = groupSize;
         cfg.Monster.Name = u"Gnom Kopalniany"_s;
         cfg.Monster.Picture = QString::fromLatin1(kPicture);
         cfg.Monster.Speed = 4;
@@ -263,7 +263,7 @@ private slots:
 
         const QColor none;
         const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
-        const QString sans = u"Liberation Sans"_s, serif = u"Liberation Serif"_s, garamond = u"EB Garamond"_s;
+        const QString sans = u"Liberation Sans"_s, serif = u"Liberation Serif"_s, garamond = u"Linux Libertine O"_s;
         QTest::newRow("LIle") << u"LIle"_s << sans << 12.0 << true << QColor(0xC0C000) << QColor(0x400000);
         QTest::newRow("Label3") << u"Label3"_s << sans << 12.0 << true << QColor(0xFF8080) << QColor(0xC00000);
         QTest::newRow("IleDMG") << u"IleDMG"_s << garamond << 12.0 << true << none << QColor(0xC00000);
@@ -315,7 +315,7 @@ private slots:
         m.ctl(u"Uwaga"_s).text = u"Straciłeś 1 od Maxa Wytrzymałości"_s;
         v->render();
         const QHash<QString, QStringList> kinds{
-            {u"Garamond"_s, {u"eb garamond"_s, u"liberation serif"_s}},
+            {u"Garamond"_s, {u"linux libertine o"_s, u"liberation serif"_s}},
             {u"MS Serif"_s, {u"liberation serif"_s}},
             {u"MS Sans Serif"_s, {u"liberation sans"_s}}};
         QStringList borrowed;
@@ -644,6 +644,53 @@ private slots:
         QVERIFY(clipped(v).isEmpty());
         if (!folder.isEmpty())
             v->grab().save(QDir(folder).filePath(u"fight-backfire.png"_s));
+    }
+
+    // A grenade from the mortar on the biggest group: all 26 amounts show
+    // whole, wrapped over several lines, and the pop-ups below make room.
+    void grenadeOnTwentySix()
+    {
+        ScriptedRandom dice;
+        const ScopedGenerator scripted(dice);
+        Fight f(
+            [](HeroRecord& h) {
+                h.Grenades = 1;
+                h.SpecialBought[0] = true;
+            },
+            26);
+        FormView* v = f.view();
+        QVERIFY(v);
+        auto* items = f.get<QComboBox>(u"Przedmiot"_s);
+        items->setFocus();
+        QTest::keyClick(items, Qt::Key_Down);
+        QCOMPARE(items->currentText(), u"Granat"_s);
+        // 30 and the mortar's 8, less the group's armour of 1.
+        dice.push(face(30, 1, 30));
+        QTest::mouseClick(f.get<QPushButton>(u"Uzyj"_s), Qt::LeftButton);
+        auto* dealt = f.get<QFrame>(u"FZad"_s);
+        QVERIFY(dealt->isVisible());
+        auto* amounts = f.get<QLabel>(u"IleZad"_s);
+        QCOMPARE(amounts->text(), u" 37 "_s.repeated(26));
+        QVERIFY2(clipped(v).isEmpty(), qPrintable(clipped(v).join(u", "_s)));
+        QVERIFY(amounts->height() > 2 * QFontMetrics(amounts->font()).height());
+        // The line under the amounts, the pop-up and the warning below it
+        // keep their order and stay inside the window.
+        auto* opis = f.get<QLabel>(u"OpisZad"_s);
+        QVERIFY(opis->y() >= amounts->geometry().bottom());
+        QVERIFY(dealt->rect().contains(QRect(opis->mapTo(dealt, QPoint(0, 0)), opis->size())));
+        QVERIFY(dealt->geometry().top() > f.get<QFrame>(u"FDamage"_s)->geometry().bottom());
+        QVERIFY(f.get<QLabel>(u"Uwaga"_s)->y() > dealt->geometry().bottom());
+        QVERIFY(v->rect().contains(f.get<QLabel>(u"Uwaga"_s)->geometry()));
+        const QString folder = qEnvironmentVariable("PEL_FIGHT_PNG");
+        if (!folder.isEmpty())
+            v->grab().save(QDir(folder).filePath(u"fight-grenade-26.png"_s));
+
+        // The next short list brings the pop-up back to its designed size.
+        const int grown = dealt->height();
+        f.model().ctl(u"IleZad"_s).text = u" 5 "_s;
+        v->render();
+        QVERIFY(dealt->height() < grown);
+        QCOMPARE(amounts->height(), 28);
     }
 };
 

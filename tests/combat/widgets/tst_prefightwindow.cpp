@@ -1,5 +1,5 @@
 #include "app/registerwindows.h"
-#include "combat/monsters.h"
+#include "catalogues/monsters.h"
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"

@@ -433,8 +433,8 @@ private slots:
         QVERIFY(lives->x() > get<QLabel>(&v, u"stat7_5"_s)->geometry().right());
 
         QCOMPARE(textColour(get<QLabel>(&v, u"stat1_0"_s)), QColor(Qt::black));
-        QCOMPARE(QFontInfo(get<QLabel>(&v, u"Label5_0"_s)->font()).family(), u"EB Garamond"_s);
-        QCOMPARE(QFontInfo(get<QLabel>(&v, u"Czarn_0"_s)->font()).family(), u"EB Garamond"_s);
+        QCOMPARE(QFontInfo(get<QLabel>(&v, u"Label5_0"_s)->font()).family(), u"Linux Libertine O"_s);
+        QCOMPARE(QFontInfo(get<QLabel>(&v, u"Czarn_0"_s)->font()).family(), u"Linux Libertine O"_s);
         const QFont plus = get<QPushButton>(&v, u"PLUS_7"_s)->font();
         QCOMPARE(QFontInfo(plus).family(), u"Liberation Sans"_s);
         QCOMPARE(plus.pointSizeF(), 9.75);

@@ -104,7 +104,7 @@ private slots:
 
         auto* name = get<QLabel>(v, u"Imie"_s);
         QCOMPARE(name->text(), u"Żmija"_s);
-        QCOMPARE(QFontInfo(name->font()).family(), u"EB Garamond"_s);
+        QCOMPARE(QFontInfo(name->font()).family(), u"Linux Libertine O"_s);
         QCOMPARE(name->font().pointSizeF(), 21.75);
         QCOMPARE(textColour(name), kYellow);
         auto* klasa = get<QLabel>(v, u"klasa"_s);

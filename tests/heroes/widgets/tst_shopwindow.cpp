@@ -282,7 +282,7 @@ private slots:
         for (const QString& frame : hidden)
             QVERIFY2(!get<QFrame>(v, frame)->isVisible(), qPrintable(frame));
 
-        QCOMPARE(clippedLabels(v), QStringList());
+        QVERIFY2(clippedLabels(v).isEmpty(), qPrintable(clippedLabels(v).join(u", "_s)));
         if (shown.contains(u"fbron"_s)) {
             for (const QString& listName : {u"LBronww"_s, u"Lbronss"_s}) {
                 auto* list = get<QListWidget>(v, listName);
@@ -297,7 +297,7 @@ private slots:
         for (QWidget* w : v->findChildren<QWidget*>()) {
             if (w->isWindow() || !w->isVisibleTo(v))
                 continue;
-            QVERIFY2(client.contains(QRect(w->mapTo(v, QPoint(0, 0)), w->size())), qPrintable(w->objectName()));
+            QVERIFY2(client.contains(QRect(w->mapTo(v, QPoint(0, 0)), w->size())), qPrintable(u"%1 bottom %2"_s.arg(w->objectName()).arg(w->mapTo(v, QPoint(0, w->height())).y())));
             if (w->parentWidget() == v)
                 pieces << w;
         }
@@ -314,7 +314,7 @@ private slots:
         QTest::addColumn<qreal>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QColor>("colour"); // invalid: not checked
-        const QString garamond = u"EB Garamond"_s;
+        const QString garamond = u"Linux Libertine O"_s;
         const QColor yellow(0xFF, 0xFF, 0x00);
         QTest::newRow("title") << u"Label1"_s << u"Liberation Sans"_s << 13.5 << true << QColor(Qt::black);
         QTest::newRow("points head") << u"Label2"_s << garamond << 9.75 << false << QColor(Qt::black);

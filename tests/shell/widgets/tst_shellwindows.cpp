@@ -57,7 +57,7 @@ private slots:
         QTest::addColumn<QString>("designed");
         QTest::addColumn<QString>("installed");
         QTest::newRow("Times New Roman") << u"Times New Roman"_s << u"Liberation Serif"_s;
-        QTest::newRow("Garamond") << u"Garamond"_s << u"EB Garamond"_s;
+        QTest::newRow("Garamond") << u"Garamond"_s << u"Linux Libertine O"_s;
         QTest::newRow("MS Sans Serif") << u"MS Sans Serif"_s << u"Liberation Sans"_s;
         QTest::newRow("MS Serif") << u"MS Serif"_s << u"Liberation Serif"_s;
         QTest::newRow("Lucida Sans Unicode") << u"Lucida Sans Unicode"_s << u"DejaVu Sans"_s;

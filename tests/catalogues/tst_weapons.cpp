@@ -1,5 +1,5 @@
+#include "catalogues/weapons.h"
 #include "datafiles/dataerror.h"
-#include "heroes/weapons.h"
 #include "testsupport.h"
 
 #include <QTest>

@@ -21,11 +21,15 @@ struct MonsterRecord {
 
 inline constexpr auto kFinalMonster = "Król Zagłady";
 
+class TextFileReader;
 class TextFileWriter;
 
 // The ten lines of one record, in catalogue order (fight.cfg carries the
 // drawn monster the same way).
 void writeMonster(TextFileWriter& w, const MonsterRecord& m);
+// Reads them back; throws DataError for a group size outside 1 to 26 or a
+// picture outside the game folder.
+MonsterRecord readMonster(TextFileReader& r);
 
 struct MonsterCatalogue {
     static constexpr auto FileName = "monsters.cfg";
@@ -44,31 +48,5 @@ struct MonsterCatalogue {
 // destinations and kill counters need, a group size outside 1 to 26 or a
 // picture outside the game folder.
 MonsterCatalogue LoadMonsters(const QString& fileName, int capacity);
-
-// fight.cfg: the pre-fight window's hand-over to the fight.
-struct FightCfg {
-    static constexpr auto FileName = "fight.cfg";
-
-    qint16 MonsterFirst = 0;
-    QString HeroFile;
-    qint16 TabakaBonus = 0;
-    qint16 ImmortalRounds = 0;
-    MonsterRecord Monster; // Endurance as the preparation left it
-    qint16 MonsterIndex = 0;
-
-    friend bool operator==(const FightCfg&, const FightCfg&) = default;
-};
-
-// fight.cfg for the monster the pre-fight drew; on equal initiative and speed
-// the monsters strike first.
-FightCfg fightCfgFor(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, qint16 immortalRounds,
-                     const MonsterRecord& drawn, qint16 monsterIndex);
-// Writes that fight.cfg.
-void StartFight(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, qint16 immortalRounds,
-                const MonsterRecord& drawn, qint16 monsterIndex);
-// The file as saveFightCfg() writes it; throws DataError.
-QByteArray fightCfgBytes(const FightCfg& cfg);
-void saveFightCfg(const FightCfg& cfg);
-FightCfg LoadFightCfg();
 
 } // namespace pel

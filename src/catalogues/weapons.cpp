@@ -1,4 +1,4 @@
-#include "heroes/weapons.h"
+#include "catalogues/weapons.h"
 
 #include "datafiles/textfile.h"
 #include "datafiles/workdir.h"

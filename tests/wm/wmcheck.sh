@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb with openbox and checks, through the
+# window manager's own view (xprop, wmctrl, xdotool), the frames the windows
+# ask for, which window is in front and which one has the focus.
+#   wmcheck.sh <pelmorian binary> <game data folder>
+# Skips (exit 77) when the X tools are not installed.
+set -u
+bin=$(realpath "$1")
+data=$(realpath "$2")
+for tool in Xvfb openbox xdotool wmctrl xprop xwininfo; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display: Xvfb picks it and writes its number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+# The suite runs offscreen; this test needs the real X display.
+export QT_QPA_PLATFORM=xcb
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+
+cp -r "$data/." "$work/"
+(cd "$work" && exec "$bin") >"$work/program.log" 2>&1 &
+pids+=($!)
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+
+# The window of that caption, waiting up to 5 s for it to map.
+window() {
+  local id
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+active() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')" 2>/dev/null; }
+# Waits up to 3 s for window $1 to be the active one.
+expect_active() {
+  for _ in $(seq 30); do [ "$(active)" = "$1" ] && { ok "$2"; return; }; sleep 0.1; done
+  fail "$2 (active: $(xdotool getwindowname "$(active)" 2>/dev/null))"
+}
+# The last of the client windows in stacking order is the one in front.
+in_front() { xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk '{print $NF}' | xargs printf '%d'; }
+# _MOTIF_WM_HINTS: flags, functions, decorations. Minimise is 8 and maximise
+# 16 among the functions, 32 and 64 among the decorations.
+motif() { xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //' | tr -d ' '; }
+check_frame() { # window id, caption, "sizable" or "fixed"
+  local hints functions decorations type
+  hints=$(motif "$1")
+  functions=$(( $(echo "$hints" | cut -d, -f2) ))
+  decorations=$(( $(echo "$hints" | cut -d, -f3) ))
+  type=$(xprop -id "$1" _NET_WM_WINDOW_TYPE)
+  [[ $type == *_NET_WM_WINDOW_TYPE_UTILITY* ]] && ok "$2: tool window" || fail "$2: not a tool window ($type)"
+  (( (functions & 24) == 0 && (decorations & 96) == 0 )) && ok "$2: no minimise or maximise box asked for" \
+    || fail "$2: asks for minimise or maximise ($hints)"
+  xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && [ "$3" = fixed ] \
+    && fail "$2: the window manager offers maximise"
+  if [ "$3" = sizable ]; then
+    (( (functions & 2) != 0 )) && ok "$2: sizable" || fail "$2: not sizable ($hints)"
+  fi
+}
+# The client area of a window: X, Y, WIDTH and HEIGHT in screen pixels.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print "X=" x " Y=" y " WIDTH=" w " HEIGHT=" h}'
+}
+# Whether the window's icon has any visible pixel (xprop draws them as shades).
+has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q '[░▒▓]'; }
+
+title=$(window "Pelmorian XP version") || { fail "no title window"; cat "$work/program.log"; exit 1; }
+roster=$(window "MainGame") || { fail "no roster window"; exit 1; }
+
+check_frame "$title" "title" sizable
+has_icon "$title" && fail "title: has an icon" || ok "title: no icon"
+check_frame "$roster" "roster" fixed
+has_icon "$roster" && ok "roster: the program's icon" || fail "roster: no icon"
+
+expect_active "$roster" "roster active at start"
+[ "$(in_front)" = "$roster" ] && ok "roster in front at start" || fail "roster not in front at start"
+
+# A click on the title leaves the roster in front and gives it the focus back.
+eval "$(geometry "$title")"
+xdotool mousemove $((X + 40)) $((Y + HEIGHT - 40)) sleep 0.1 click 1
+sleep 0.3
+[ "$(in_front)" = "$roster" ] && ok "roster in front after a click on the title" || fail "title in front after its click"
+expect_active "$roster" "roster active after a click on the title"
+
+# A message: starting points past 16 bits refused by "Stwórz"; Escape closes it.
+xdotool windowactivate --sync "$roster" >/dev/null 2>&1
+eval "$(geometry "$roster")"
+xdotool mousemove $((X + 60)) $((Y + 277)) sleep 0.1 click 1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 99999
+xdotool mousemove $((X + 44)) $((Y + 132)) sleep 0.1 click 1
+if alert=$(window "Pelmorian"); then
+  expect_active "$alert" "the message active"
+  xdotool key Escape
+  sleep 0.3
+  [ -n "$(xdotool search --onlyvisible --name '^Pelmorian$' 2>/dev/null)" ] && fail "Escape left the message open"
+  expect_active "$roster" "roster active after the message closed"
+  [ "$(in_front)" = "$roster" ] && ok "roster in front after the message" || fail "roster not in front after the message"
+else
+  fail "no message for starting points past 16 bits"
+fi
+[ "$(active)" = "$title" ] && fail "the title is active"
+
+# A hero with the default points: "Stwórz", a class, "Zapisz", "Zacznij".
+eval "$(geometry "$roster")"
+xdotool mousemove $((X + 60)) $((Y + 277)) sleep 0.1 click 1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 12
+xdotool mousemove $((X + 44)) $((Y + 132)) sleep 0.1 click 1
+if creation=$(window "Tworzenie bohatera"); then
+  check_frame "$creation" "creation" fixed
+  expect_active "$creation" "creation active"
+  eval "$(geometry "$creation")"
+  xdotool mousemove $((X + 811)) $((Y + 66)) sleep 0.1 click 1
+  xdotool mousemove $((X + 645)) $((Y + 553)) sleep 0.1 click 1
+  roster=$(window "MainGame") || fail "no roster after the hero was saved"
+  eval "$(geometry "$roster")"
+  xdotool mousemove $((X + 71)) $((Y + 319)) sleep 0.1 click 1
+else
+  fail "no creation window"
+fi
+if shop=$(window "Sklep "); then
+  check_frame "$shop" "shop" fixed
+  expect_active "$shop" "shop active"
+  eval "$(geometry "$shop")"
+  shopX=$X shopY=$Y
+  # The hero sheet, closed by Escape, then by its frame: the shop goes on.
+  xdotool mousemove $((shopX + 331)) $((shopY + 21)) sleep 0.1 click 1
+  if sheet=$(window "Bohater"); then
+    check_frame "$sheet" "hero sheet" fixed
+    expect_active "$sheet" "hero sheet active"
+    xdotool key Escape
+    expect_active "$shop" "shop active after Escape closed the sheet"
+  else
+    fail "no hero sheet"
+  fi
+  xdotool mousemove $((shopX + 331)) $((shopY + 21)) sleep 0.1 click 1
+  if sheet=$(window "Bohater"); then
+    wmctrl -ic "$sheet"
+    expect_active "$shop" "shop active after the sheet was closed by its frame"
+  else
+    fail "no hero sheet the second time"
+  fi
+  [ "$(in_front)" = "$shop" ] && ok "shop in front" || fail "shop not in front"
+  # Minimised anyway by the window manager: it comes back, and so does the title.
+  xdotool windowminimize "$shop"
+  sleep 0.5
+  xprop -id "$shop" _NET_WM_STATE | grep -q HIDDEN && fail "the shop stays minimised" || ok "the shop comes back"
+  xprop -id "$title" _NET_WM_STATE | grep -q HIDDEN && fail "the title stays minimised" || ok "the title comes back"
+else
+  fail "no shop"
+fi
+[ "$(active)" = "$title" ] && fail "the title is active"
+
+exit $((failures > 0))
