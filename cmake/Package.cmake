@@ -3,7 +3,7 @@
 # dpkg-shlibdeps finds in the program and the sound module, plus what the
 # program loads without linking it: the fonts the windows are mapped to and
 # Qt's platform plugins.
-set(PEL_FONT_PACKAGES fonts-liberation2 fonts-ebgaramond fonts-dejavu-core)
+set(PEL_FONT_PACKAGES fonts-liberation2 fonts-linuxlibertine fonts-dejavu-core)
 set(PEL_RUNTIME_PACKAGES qt6-qpa-plugins)
 
 set(CPACK_GENERATOR DEB)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "datafiles/wznowcfg.h"
-#include "shell/interruptedgame.h"
-#include "shell/koniecgrymodel.h"
+#include "game/interruptedgame.h"
+#include "game/koniecgrymodel.h"
 #include "shell/windowmanager.h"
 
 #include <QHash>

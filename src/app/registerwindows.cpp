@@ -6,12 +6,12 @@
 #include "heroes/widgets/creationview.h"
 #include "heroes/widgets/herosheetview.h"
 #include "heroes/widgets/shopview.h"
-#include "shell/widgets/koniecgryview.h"
+#include "game/widgets/koniecgryview.h"
 #include "shell/widgets/mainview.h"
 #include "shell/widgets/pelmorianview.h"
 #include "shell/widgets/qtwindowmanager.h"
 #include "shell/widgets/starterview.h"
-#include "shell/widgets/wznowview.h"
+#include "game/widgets/wznowview.h"
 
 #include <functional>
 

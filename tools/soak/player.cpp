@@ -6,7 +6,7 @@
 #include "watchdog.h"
 
 #include "app/registerwindows.h"
-#include "combat/monsters.h"
+#include "combat/fightcfg.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
 #include "heroes/herorecord.h"

@@ -1,4 +1,4 @@
-#include "combat/monsters.h"
+#include "combat/fightcfg.h"
 #include "heroes/herorecord.h"
 #include "shell/widgets/fonts.h"
 

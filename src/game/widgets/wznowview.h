@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/interruptedgame.h"
+#include "game/interruptedgame.h"
 #include "shell/widgets/formview.h"
 
 #include <optional>

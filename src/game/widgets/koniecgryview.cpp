@@ -1,4 +1,4 @@
-#include "shell/widgets/koniecgryview.h"
+#include "game/widgets/koniecgryview.h"
 
 #include "shell/widgets/artwork.h"
 

@@ -1,4 +1,4 @@
-#include "shell/wznowmodel.h"
+#include "game/wznowmodel.h"
 
 #include <utility>
 

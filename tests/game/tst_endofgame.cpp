@@ -1,7 +1,7 @@
 #include "heroes/herorecord.h"
-#include "shell/koniecgrymodel.h"
+#include "game/koniecgrymodel.h"
 #include "shell/pelmorianmodel.h"
-#include "shell/wznowmodel.h"
+#include "game/wznowmodel.h"
 #include "testsupport.h"
 
 #include <QTest>

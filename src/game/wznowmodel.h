@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/formmodel.h"
-#include "shell/interruptedgame.h"
+#include "game/interruptedgame.h"
 #include "shell/windowmanager.h"
 
 #include <optional>

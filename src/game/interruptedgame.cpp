@@ -1,6 +1,6 @@
-#include "shell/interruptedgame.h"
+#include "game/interruptedgame.h"
 
-#include "combat/monsters.h"
+#include "combat/fightcfg.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
 #include "heroes/herorecord.h"

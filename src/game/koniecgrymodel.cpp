@@ -1,4 +1,4 @@
-#include "shell/koniecgrymodel.h"
+#include "game/koniecgrymodel.h"
 
 #include "datafiles/dataerror.h"
 #include "heroes/herorecord.h"

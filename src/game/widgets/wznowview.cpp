@@ -1,7 +1,7 @@
-#include "shell/widgets/wznowview.h"
+#include "game/widgets/wznowview.h"
 
 #include "shell/widgets/artwork.h"
-#include "shell/wznowmodel.h"
+#include "game/wznowmodel.h"
 
 #include <QCloseEvent>
 #include <QLabel>

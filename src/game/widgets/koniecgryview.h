@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/koniecgrymodel.h"
+#include "game/koniecgrymodel.h"
 #include "shell/widgets/formview.h"
 
 namespace pel {
