@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -149,7 +150,13 @@ QString Game::finalStep(FormView* window)
                 break;
             ++marked;
         }
-        if (marked < heroesWanted_)
+        // A marked slot whose creation was closed unsaved is created again
+        // first: "Zacznij" refuses to start without its hero.
+        for (int i = 0; i < marked && done.isEmpty(); ++i) {
+            if (!QFileInfo(QStringLiteral("hero%1.boh").arg(i + 1)).isFile())
+                done = clickIf(window, QStringLiteral("GraczM_%1").arg(i));
+        }
+        if (done.isEmpty() && marked < heroesWanted_)
             done = clickIf(window, QStringLiteral("GraczM_%1").arg(marked));
         if (done.isEmpty())
             done = clickIf(window, QStringLiteral("Start"));

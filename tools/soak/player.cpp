@@ -295,7 +295,12 @@ void Game::checkFault(const FaultCheck& before, const QString& action)
         }
     }
     // A file the game could not read or write is news to the player.
-    if (DataError::raisedSoFar() > before.errors && visibleAlerts().isEmpty() && newAlerts_.isEmpty())
+    // The closing window of a game names a hero file it could not read in
+    // its own list instead.
+    bool endShown = false;
+    for (FormView* w : visibleWindows())
+        endShown = endShown || w->objectName() == QLatin1String("KoniecGry");
+    if (DataError::raisedSoFar() > before.errors && visibleAlerts().isEmpty() && newAlerts_.isEmpty() && !endShown)
         finding(QStringLiteral("a file could not be read or written, and the player got no message") + where);
     if (site_->picturesBroken() && newAlerts_.isEmpty()) {
         for (FormView* w : visibleWindows()) {
