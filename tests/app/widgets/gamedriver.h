@@ -7,6 +7,7 @@
 // used only when a player could use them: visible and enabled.
 
 #include "app/registerwindows.h"
+#include "heroes/herorecord.h"
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
 #include "testsupport.h"
@@ -28,6 +29,30 @@
 #include <memory>
 
 namespace pel::test {
+
+// A hero as creation writes him before any purchase.
+inline HeroRecord created(const QString& name, const QString& heroClass, qint16 points)
+{
+    HeroRecord h;
+    h.Imie = name;
+    h.Points = points;
+    h.HeroClass = heroClass;
+    h.CurEndurance = 12;
+    h.CurMagic = 2;
+    h.StatLevel = {1, 1, 1, 1, 1, 1, 1};
+    h.StatValue = {12, 0, 2, 6, 1};
+    h.DamageMod = {1, 4, 1, 0};
+    h.Lives = 1;
+    h.OwnedWW[0] = true;
+    h.OwnedSS[0] = true;
+    if (heroClass == QStringLiteral("Wojownik"))
+        h.PercentWW.fill(45);
+    if (heroClass == QStringLiteral("Strzelec"))
+        h.PercentSS.fill(55);
+    h.TurnNumber = 1;
+    return h;
+}
+
 
 class Game {
     std::unique_ptr<WorkingDir> ownDir_;

@@ -14,29 +14,6 @@ namespace {
 // A number line of the hand-over files: " 12 ", "-3 ".
 QString num(int v) { return (v >= 0 ? u" "_s : QString()) + QString::number(v) + u' '; }
 
-// A hero as creation writes him before any purchase.
-HeroRecord created(const QString& name, const QString& heroClass, qint16 points)
-{
-    HeroRecord h;
-    h.Imie = name;
-    h.Points = points;
-    h.HeroClass = heroClass;
-    h.CurEndurance = 12;
-    h.CurMagic = 2;
-    h.StatLevel = {1, 1, 1, 1, 1, 1, 1};
-    h.StatValue = {12, 0, 2, 6, 1};
-    h.DamageMod = {1, 4, 1, 0};
-    h.Lives = 1;
-    h.OwnedWW[0] = true;
-    h.OwnedSS[0] = true;
-    if (heroClass == u"Wojownik"_s)
-        h.PercentWW.fill(45);
-    if (heroClass == u"Strzelec"_s)
-        h.PercentSS.fill(55);
-    h.TurnNumber = 1;
-    return h;
-}
-
 // The monster of catalogue record `index`, as the pre-fight window draws it.
 MonsterRecord monster(int index)
 {

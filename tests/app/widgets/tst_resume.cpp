@@ -52,25 +52,6 @@ private:
     int saved_ = -1;
 };
 
-// A hero as creation writes him before any purchase.
-HeroRecord created(const QString& name, const QString& heroClass)
-{
-    HeroRecord h;
-    h.Imie = name;
-    h.Points = 12;
-    h.HeroClass = heroClass;
-    h.CurEndurance = 12;
-    h.CurMagic = 2;
-    h.StatLevel = {1, 1, 1, 1, 1, 1, 1};
-    h.StatValue = {12, 0, 2, 6, 1};
-    h.DamageMod = {1, 4, 1, 0};
-    h.Lives = 1;
-    h.OwnedWW[0] = true;
-    h.OwnedSS[0] = true;
-    h.TurnNumber = 1;
-    return h;
-}
-
 const QString kOpisShop = u"Bohaterowie w grze: Ala (Strzelec), Bolek (Berserker).\nTeraz gra: Ala, w sklepie."_s;
 
 // Two heroes told apart on every window: Ala with Pancerz 2, Bolek with 0.
@@ -293,7 +274,7 @@ private slots:
         QFETCH(QString, broken);
         Game setup;
         WorkingDir& dir = setup.dir;
-        dir.write(u"hero1.boh"_s, heroFileBytes(created(u"Ala"_s, u"Strzelec"_s), u"hero1.boh"_s));
+        dir.write(u"hero1.boh"_s, heroFileBytes(created(u"Ala"_s, u"Strzelec"_s, 12), u"hero1.boh"_s));
         dir.write(u"gra.cfg"_s, crlf({u" 1 "_s, u"hero1.boh"_s}));
         dir.write(u"sklep.cfg"_s, crlf({u"hero1.boh"_s, u" 1 "_s}));
         dir.write(u"wznow.cfg"_s, crlf({u"CTsklep"_s, u" 1 "_s, u"hero1.boh"_s}));
@@ -304,7 +285,7 @@ private slots:
         if (broken == u"hero2.boh"_s)
             dir.write(u"wznow.cfg"_s, crlf({u"CTsklep"_s, u" 2 "_s, u"hero1.boh"_s, u"hero2.boh"_s}));
         if (broken == u"sklep.cfg hero2"_s) {
-            dir.write(u"hero2.boh"_s, heroFileBytes(created(u"Bolek"_s, u"Berserker"_s), u"hero2.boh"_s));
+            dir.write(u"hero2.boh"_s, heroFileBytes(created(u"Bolek"_s, u"Berserker"_s, 12), u"hero2.boh"_s));
             dir.write(u"sklep.cfg"_s, crlf({u"hero2.boh"_s, u" 1 "_s}));
         }
         if (broken == u"wznow.cfg"_s)
