@@ -55,6 +55,19 @@ public:
                    || kind_ == FaultKind::SvgOutsideFifo);
     }
 
+    // True when only sound files are touched: a sound the game cannot play
+    // stays silent by design, with no message.
+    bool soundsOnly() const
+    {
+        if (!active_ || swaps_.isEmpty())
+            return false;
+        for (const Swap& s : swaps_) {
+            if (!s.name.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive))
+                return false;
+        }
+        return true;
+    }
+
     // Names of the files outside the game folder that were opened since the
     // last call (none may ever be).
     QStringList openedOutside();

@@ -300,7 +300,8 @@ void Game::checkFault(const FaultCheck& before, const QString& action)
     bool endShown = false;
     for (FormView* w : visibleWindows())
         endShown = endShown || w->objectName() == QLatin1String("KoniecGry");
-    if (DataError::raisedSoFar() > before.errors && visibleAlerts().isEmpty() && newAlerts_.isEmpty() && !endShown)
+    if (DataError::raisedSoFar() > before.errors && visibleAlerts().isEmpty() && newAlerts_.isEmpty() && !endShown
+        && !site_->soundsOnly())
         finding(QStringLiteral("a file could not be read or written, and the player got no message") + where);
     if (site_->picturesBroken() && newAlerts_.isEmpty()) {
         for (FormView* w : visibleWindows()) {
