@@ -78,6 +78,10 @@ const QList<QRegularExpression>& allowedMessages()
         // points or a purchase taken back on top of them
         QRegularExpression(QStringLiteral("^Nie zapisano bohatera: \\d+ punktów rozwoju to więcej, niż mieści plik "
                                           "bohatera")),
+        // creation closed by its frame before the hero was saved, the
+        // roster brought back by the title's way back, then "Zacznij"
+        QRegularExpression(QStringLiteral("^Nie można zacząć gry: bohater gracza \\d \\(plik hero\\d\\.boh\\) nie został "
+                                          "zapisany\\. ")),
     };
     return allowed;
 }
