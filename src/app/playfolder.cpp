@@ -139,34 +139,9 @@ void checkWritable(const QString& folder)
 // the old file, and never through a link.
 void placeFile(const QString& folder, const QString& name, const QString& target, const QByteArray& bytes)
 {
-    const QByteArray path = QFile::encodeName(target);
-    const QByteArray temporary =
-        path + WorkDir::kTemporaryMark + QByteArray::number(QRandomGenerator::global()->bounded(100000, 999999));
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    int error = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        const char* p = bytes.constData();
-        qsizetype left = bytes.size();
-        while (left > 0 && error == 0) {
-            const ssize_t n = ::write(fd, p, size_t(left));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                error = n < 0 ? errno : EIO;
-                break;
-            }
-            p += n;
-            left -= n;
-        }
-        if (::close(fd) != 0 && error == 0 && errno != EINTR)
-            error = errno;
-        if (error == 0 && ::rename(temporary.constData(), path.constData()) != 0)
-            error = errno;
-        if (error != 0)
-            ::unlink(temporary.constData());
-    }
-    if (error != 0)
-        cannotWrite(folder, QStringLiteral("plik %1: %2").arg(name, WorkDir::systemReason(error, true)));
+    const QString why = WorkDir::replaceFileAt(target, bytes, WorkDir::Keep::ForThisRun);
+    if (!why.isEmpty())
+        cannotWrite(folder, QStringLiteral("plik %1: %2").arg(name, why));
 }
 
 // Copies one data file into the play folder when it is missing there, or

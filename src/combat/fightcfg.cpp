@@ -18,12 +18,6 @@ FightCfg fightCfgFor(qint16 initiative, const QString& heroFile, qint16 tabakaBo
     return cfg;
 }
 
-void StartFight(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, qint16 immortalRounds,
-                const MonsterRecord& drawn, qint16 monsterIndex)
-{
-    saveFightCfg(fightCfgFor(initiative, heroFile, tabakaBonus, immortalRounds, drawn, monsterIndex));
-}
-
 QByteArray fightCfgBytes(const FightCfg& cfg)
 {
     TextFileWriter w;

@@ -25,9 +25,6 @@ struct FightCfg {
 // the monsters strike first.
 FightCfg fightCfgFor(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, qint16 immortalRounds,
                      const MonsterRecord& drawn, qint16 monsterIndex);
-// Writes that fight.cfg.
-void StartFight(qint16 initiative, const QString& heroFile, qint16 tabakaBonus, qint16 immortalRounds,
-                const MonsterRecord& drawn, qint16 monsterIndex);
 // The file as saveFightCfg() writes it; throws DataError.
 QByteArray fightCfgBytes(const FightCfg& cfg);
 void saveFightCfg(const FightCfg& cfg);

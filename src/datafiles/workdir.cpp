@@ -524,6 +524,15 @@ void replaceFile(const QString& name, const QByteArray& bytes, Keep keep)
     // disk flush long.
 }
 
+QString replaceFileAt(const QString& path, const QByteArray& bytes, Keep keep)
+{
+    Staged s{path, QFile::encodeName(path), {}};
+    std::optional<WriteFailure> bad = stage(s, bytes, keep);
+    if (!bad)
+        bad = putInPlace(s);
+    return bad ? whyFailed(*bad) : QString();
+}
+
 void FileBatch::add(const QString& name, const QByteArray& bytes, Keep keep)
 {
     for (Entry& e : entries_) {

@@ -76,6 +76,12 @@ enum class Keep {
 // file is removed, and DataError names the file and the cause in Polish.
 void replaceFile(const QString& name, const QByteArray& bytes, Keep keep = Keep::AcrossPowerCuts);
 
+// The same replacement for a file given by its full path, outside the
+// working directory (the play folder, filled before the game enters it): no
+// name check, and the cause of a failure, in the words of the messages above,
+// is returned instead of thrown; empty when the file is in place.
+QString replaceFileAt(const QString& path, const QByteArray& bytes, Keep keep);
+
 // The files of one step of the game that writes more than one (the end of a
 // fight: the hero file, gra.cfg and sklep.cfg). Every file is encoded before
 // it is added, so data a format cannot hold is refused before anything is

@@ -27,12 +27,10 @@ void PelmorianModel::offerReturn(const QString& window)
     ctl(QStringLiteral("Powrot")).visible = !window.isEmpty();
 }
 
-void PelmorianModel::withdrawReturn() { offerReturn(QString()); }
-
 void PelmorianModel::Powrot_Click()
 {
     const QString window = returnTo_;
-    withdrawReturn();
+    offerReturn(QString());
     if (!window.isEmpty())
         windows_.show(window);
 }

@@ -16,10 +16,9 @@ public:
     void Form_Unload();
     void click(const QString& objectName) override;
 
-    // Shows Powrot, leading to that window; withdrawn again when any other
-    // window of the game comes into play.
+    // Shows Powrot, leading to that window; an empty name hides it again
+    // (when any other window of the game comes into play).
     void offerReturn(const QString& window);
-    void withdrawReturn();
     const QString& returnTo() const { return returnTo_; }
     void Powrot_Click();
 

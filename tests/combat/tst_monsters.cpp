@@ -219,7 +219,7 @@ void TestMonsters::monsterFirst()
     WorkingDir wd;
     MonsterRecord m = monster(0);
     m.Speed = qint16(speed);
-    StartFight(qint16(initiative), QStringLiteral("hero1.boh"), 0, 0, m, 0);
+    saveFightCfg(fightCfgFor(qint16(initiative), QStringLiteral("hero1.boh"), 0, 0, m, 0));
     QVERIFY(wd.read(QStringLiteral("fight.cfg")).startsWith(line1));
     QCOMPARE(LoadFightCfg().MonsterFirst, qint16(line1 == QByteArray(" 1 \r\n") ? 1 : 0));
 }
@@ -231,7 +231,7 @@ void TestMonsters::fightCfg()
 {
     WorkingDir wd;
     wd.write(QStringLiteral("fight.cfg"), QByteArray(40, 'x') + "\r\n" + crlf(QStringList(30, QStringLiteral(" 9 "))));
-    StartFight(10, QStringLiteral("hero2.boh"), 0, 0, poisoned(), 44);
+    saveFightCfg(fightCfgFor(10, QStringLiteral("hero2.boh"), 0, 0, poisoned(), 44));
 
     QCOMPARE(wd.read(QStringLiteral("fight.cfg")), crlf(poisonedFightLines()));
 

@@ -158,7 +158,7 @@ const std::vector<Writer>& writers()
              MonsterRecord m;
              m.GroupSize = qint16(3 + v);
              m.Name = u"Żuk"_s;
-             StartFight(5, u"hero1.boh"_s, 0, qint16(v), m, 0);
+             saveFightCfg(fightCfgFor(5, u"hero1.boh"_s, 0, qint16(v), m, 0));
          }},
     };
     return all;

@@ -110,13 +110,14 @@ void QtSoundPlayer::play(const QString& path)
     const std::optional<WavFormat> format = parseWavHeader(head, qint64(st.st_size));
     if (!format)
         return;
+    const QString file = WorkDir::resolve(path);
     if (checkedHook())
-        checkedHook()(WorkDir::resolve(path));
+        checkedHook()(file);
     if (!backend_) {
         if (PelCreateSoundBackend create = soundModule())
             backend_.reset(create(device_.constData()));
     }
-    current_ = WorkDir::resolve(path);
+    current_ = file;
     if (backend_) {
         backend_->play(fd, *format);
         fd = -1; // the backend's now
