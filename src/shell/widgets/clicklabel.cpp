@@ -41,6 +41,23 @@ void ClickLabel::keyPressEvent(QKeyEvent* event)
     QLabel::keyPressEvent(event);
 }
 
+void ClickLabel::changeEvent(QEvent* event)
+{
+    // A label that takes the focus draws its text through a text control of
+    // its own, made when the text is set, and that control draws a disabled
+    // text in a grey as light as the panels: a greyed spell or item would
+    // vanish. A disabled label cannot take the focus anyway; without it, and
+    // with its text set again, it draws etched as it was designed.
+    if (event->type() == QEvent::EnabledChange) {
+        setFocusPolicy(isEnabled() ? Qt::StrongFocus : Qt::NoFocus);
+        if (const QString shown = text(); !shown.isEmpty()) {
+            QLabel::clear();
+            QLabel::setText(shown);
+        }
+    }
+    QLabel::changeEvent(event);
+}
+
 void ClickLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);

@@ -237,6 +237,14 @@ private slots:
         auto* board = get<ClickLabel>(v, u"Czarn_4"_s);
         QVERIFY(!board->isEnabled());
         QVERIFY(board->palette().color(QPalette::Disabled, QPalette::WindowText) != textColour(board));
+        // Greyed, yet drawn: some of its pixels are darker than the panel.
+        const QImage greyed = board->grab().toImage();
+        int darker = 0;
+        for (int y = 0; y < greyed.height(); ++y) {
+            for (int x = 0; x < greyed.width(); ++x)
+                darker += greyed.pixelColor(x, y).lightness() < 0xA0 ? 1 : 0;
+        }
+        QVERIFY2(darker > 10, "the name of a greyed spell is not drawn");
         QTest::mouseClick(board, Qt::LeftButton);
         QCOMPARE(points->text(), QString::number(7 - price));
 
