@@ -3,6 +3,7 @@
 #include "combat/fightmodel.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
+#include "datafiles/progress.h"
 #include "shell/pelmorianmodel.h"
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
@@ -37,6 +38,10 @@ public:
     void unload(const QString& window) override { keeper_.windows_.unload(window); }
     bool isLoaded(const QString& window) const override { return keeper_.windows_.isLoaded(window); }
     void quit() override { keeper_.quit(window_); }
+    void commitStep(WorkDir::FileBatch files, const QString& next) override
+    {
+        keeper_.commitStep(window_, std::move(files), next);
+    }
 
 private:
     PlayKeeper& keeper_;
@@ -96,19 +101,48 @@ void PlayKeeper::show(const QString& caller, const QString& window)
         shown->report(message);
 }
 
-// Written before the window loads: its files are all in place by now, and
-// a crash during the load leaves a record of the window it was opening.
+void PlayKeeper::commitStep(const QString& caller, WorkDir::FileBatch files, const QString& next)
+{
+    Progress::forgetAll(files);
+    std::optional<WznowCfg> cfg;
+    QStringList starting = startingHeroes_;
+    if (caller == kRoster) {
+        // "Zacznij": everyone in the turn order it writes starts the game.
+        starting.clear();
+        if (const std::optional<QByteArray> gra = files.bytesOf(QLatin1String(GraCfg::FileName))) {
+            try {
+                starting = GraCfg::fromBytes(*gra).HeroFiles;
+            } catch (const DataError&) {
+            }
+        }
+    }
+    // A window opened outside a started game (only the developer tools do
+    // that) takes the heroes in play for those who started.
+    if (starting.isEmpty()) {
+        try {
+            starting = GraCfg::load().HeroFiles;
+        } catch (const DataError&) {
+        }
+    }
+    const QString record = QLatin1String(WznowCfg::FileName);
+    if (next.isEmpty()) {
+        // The end of the game: no later run may offer it.
+        files.remove(record);
+    } else if (WznowCfg::isResumable(next) && !starting.isEmpty()) {
+        cfg = WznowCfg{next, starting};
+        files.add(record, cfg->bytes(), WorkDir::Keep::ForThisRun);
+    }
+    files.commit();
+    startingHeroes_ = starting;
+    written_ = cfg;
+}
+
+// A window shown outside a step (the question's "Kontynuuj", the title's
+// way back, a developer tool) is recorded before it loads, so a crash during
+// the load leaves a record of the window it was opening.
 QString PlayKeeper::record(const QString& caller, const QString& window)
 {
-    if (caller == kRoster) {
-        // "Zacznij": everyone in gra.cfg, just written, starts the game.
-        try {
-            startingHeroes_ = GraCfg::load().HeroFiles;
-        } catch (const DataError&) {
-            startingHeroes_.clear();
-        }
-        written_.reset();
-    } else if (caller == kQuestion && interrupted_) {
+    if (caller == kQuestion && interrupted_) {
         startingHeroes_ = interrupted_->record.StartingHeroes;
         written_ = interrupted_->record;
     }

@@ -18,9 +18,10 @@ class QtWindowManager;
 // Keeps a game alive across runs and closed windows, between the windows and
 // the window manager. Each window's model gets a window manager of its own
 // here that passes every operation on and watches it on the way:
-// - a show of the shop, the pre-fight or the fight window is a hand-over:
-//   the point of play goes to wznow.cfg before the window loads, with the
-//   heroes who started the game ("Zacznij" is the roster showing the shop);
+// - a step that hands play on to the shop, the pre-fight or the fight window
+//   commits the point of play to wznow.cfg with its own files, as one commit,
+//   with the heroes who started the game ("Zacznij" is the roster's step to
+//   the shop); a step that ends the game takes the record away with it;
 // - the first show of the roster at start-up becomes the question Wznow
 //   when the folder holds a game left unfinished;
 // - creation showing the roster means a hero was saved over the files of
@@ -48,6 +49,7 @@ private:
     friend class Caller;
 
     void show(const QString& caller, const QString& window);
+    void commitStep(const QString& caller, WorkDir::FileBatch files, const QString& next);
     void quit(const QString& caller);
     void checkAtStart();
     QString record(const QString& caller, const QString& window);

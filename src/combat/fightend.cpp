@@ -122,13 +122,14 @@ void FightModel::EndFight()
             return;
     }
     try {
-        settlement_->files.commit();
+        windows_.commitStep(settlement_->files, settlement_->endsGame ? QString() : QStringLiteral("CTsklep"));
     } catch (const DataError& e) {
         // "Następna Tura" (or the pop-up's OK) stays there to try again once
         // the cause is gone; the message says which files are written.
         setAlert(e.message());
         return;
     }
+    handedOver_ = true;
     Hero = settlement_->hero;
     const bool endsGame = settlement_->endsGame;
     settlement_.reset();

@@ -90,6 +90,7 @@ void FightModel::layOut()
 
 void FightModel::click(const QString& objectName)
 {
+    ++busy_;
     if (objectName == QLatin1String("Atak"))
         Atak_Click();
     else if (objectName == QLatin1String("NastTura"))
@@ -104,15 +105,20 @@ void FightModel::click(const QString& objectName)
         CloseDMG_Click();
     else if (objectName == QLatin1String("CloseZad"))
         CloseZad_Click();
+    if (--busy_ == 0)
+        saveProgress();
 }
 
 void FightModel::picked(const QString& objectName, int row)
 {
+    ++busy_;
     FormModel::picked(objectName, row);
     if (objectName == QLatin1String("Bron"))
         Bron_Click();
     else if (objectName == QLatin1String("Czar"))
         Czar_Click();
+    if (--busy_ == 0)
+        saveProgress();
 }
 
 QString FightModel::shownText(const QString& list) const
@@ -124,6 +130,10 @@ QString FightModel::shownText(const QString& list) const
 void FightModel::Form_Load()
 {
     Kosci::Randomize();
+    if (restoreProgress()) {
+        inPlay_ = true;
+        return;
+    }
 
     CanCast = true;
     CanShoot = true;
@@ -141,6 +151,7 @@ void FightModel::Form_Load()
     HeroSurvived = true;
 
     try {
+        fightCfg_ = WorkDir::readFile(QLatin1String(FightCfg::FileName));
         LoadFightCfg();
         Player_Load();
         LoadWeapons();
@@ -148,6 +159,7 @@ void FightModel::Form_Load()
         refuseFight(e.message());
         return;
     }
+    ++busy_;
     FillOwnedWeapons();
     FillSpellList();
     FillItemList();
@@ -155,6 +167,10 @@ void FightModel::Form_Load()
         MonstersAttack();
     SelectDefaults();
     RefreshStats();
+    --busy_;
+    // What the monsters did first is kept with the rest.
+    inPlay_ = true;
+    saveProgress();
 }
 
 void FightModel::refuseFight(const QString& message)

@@ -72,6 +72,13 @@ public:
 
     SoundPlayer& SFX() { return *sound_; }
 
+    // The fight's progress (walka.cfg), written after every action while the
+    // fight is in play, and read by the load, which then goes on from it
+    // instead of from the first turn. False when there is none for this
+    // fight.cfg or it cannot be used.
+    void saveProgress();
+    bool restoreProgress();
+
     // From fight.cfg.
     qint16 MonsterFirst = 0;
     QString HeroFile;
@@ -135,6 +142,16 @@ private:
     WindowManager& windows_;
     std::unique_ptr<SoundPlayer> sound_;
     std::optional<Settlement> settlement_;
+
+    // Loaded whole, so there is a fight to keep; its step is committed, so
+    // there is none any more.
+    bool inPlay_ = false;
+    bool handedOver_ = false;
+    // Handlers under way: progress is saved when the outermost one ends.
+    int busy_ = 0;
+    QByteArray fightCfg_;
+    QByteArray lastProgress_;
+    bool progressFailed_ = false;
 };
 
 } // namespace pel

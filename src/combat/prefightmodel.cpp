@@ -78,6 +78,7 @@ void PrefightModel::layOut()
 
 void PrefightModel::click(const QString& objectName)
 {
+    ++busy_;
     if (objectName == QLatin1String("Zakoncz"))
         Zakoncz_Click();
     else if (objectName == QLatin1String("Heroshow"))
@@ -88,15 +89,22 @@ void PrefightModel::click(const QString& objectName)
         Czary_Click();
     else if (objectName == QLatin1String("Rzuc"))
         Rzuc_Click();
+    if (--busy_ == 0)
+        saveProgress();
 }
 
 void PrefightModel::Form_Load()
 {
     Music1().play(QLatin1String(Music));
     Kosci::Randomize();
+    if (restoreProgress()) {
+        ready_ = true;
+        return;
+    }
     // Any file that cannot be read leaves the window without a monster or a
     // hero: the players are told which file, and "Zakończ" writes nothing.
     try {
+        prefCfg_ = WorkDir::readFile(QLatin1String(PrefCfg::FileName));
         const PrefCfg cfg = PrefCfg::load();
         HeroFile = cfg.HeroFile;
         LowestMonster = cfg.LowestMonster;
@@ -117,6 +125,8 @@ void PrefightModel::Form_Load()
     ShowHeroStats();
     FillSpellList();
     FillItemList();
+    // The draw is kept: coming back never draws another group.
+    saveProgress();
 }
 
 void PrefightModel::LoadMonsters()
@@ -225,11 +235,12 @@ void PrefightModel::Zakoncz_Click()
     try {
         files.add(HeroFile, heroFileBytes(Hero, HeroFile), WorkDir::Keep::AcrossPowerCuts);
         StartFight(files);
-        files.commit();
+        windows_.commitStep(std::move(files), kFight);
     } catch (const DataError& e) {
         setAlert(e.message());
         return;
     }
+    handedOver_ = true;
     windows_.hide(name());
     if (windows_.isLoaded(kFight))
         windows_.unload(kFight);

@@ -36,6 +36,13 @@ public:
 
     SoundPlayer& Music1() { return *music_; }
 
+    // The preparation's progress (przygot.cfg), written after the draw and
+    // every action until "Zakończ", and read by the load, which then shows
+    // the same group instead of drawing again. False when there is none for
+    // this pref.cfg or it cannot be used.
+    void saveProgress();
+    bool restoreProgress();
+
     // From pref.cfg.
     QString HeroFile;
     qint16 LowestMonster = 0;
@@ -78,6 +85,11 @@ private:
     // False until the load has read every file: without a hero and a monster
     // there is nothing "Zakończ" could write.
     bool ready_ = false;
+    bool handedOver_ = false;
+    int busy_ = 0;
+    QByteArray prefCfg_;
+    QByteArray lastProgress_;
+    bool progressFailed_ = false;
 };
 
 } // namespace pel

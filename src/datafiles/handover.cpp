@@ -57,6 +57,17 @@ void GraCfg::save() const { WorkDir::replaceFile(QLatin1String(FileName), bytes(
 GraCfg GraCfg::load()
 {
     TextFileReader r{QLatin1String(FileName)};
+    return read(r);
+}
+
+GraCfg GraCfg::fromBytes(const QByteArray& bytes)
+{
+    TextFileReader r{QLatin1String(FileName), bytes};
+    return read(r);
+}
+
+GraCfg GraCfg::read(TextFileReader& r)
+{
     GraCfg cfg;
     cfg.PlayerCount = r.readNumber();
     // Four player slots are all the roster has, and a game without a hero

@@ -7,6 +7,8 @@
 
 namespace pel {
 
+class TextFileReader;
+
 // makehro.cfg: roster to hero creation. StartPoints goes out as typed text
 // and comes back as a number.
 struct MakehroCfg {
@@ -30,6 +32,11 @@ struct GraCfg {
     QByteArray bytes() const; // the file as save() writes it; throws DataError
     void save() const;
     static GraCfg load();
+    // Reads the file as load() would, from bytes about to be written.
+    static GraCfg fromBytes(const QByteArray& bytes);
+
+private:
+    static GraCfg read(TextFileReader& r);
 };
 
 // sklep.cfg: who visits the shop next and what it offers (1 to 4). Any

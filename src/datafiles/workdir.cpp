@@ -537,12 +537,31 @@ void FileBatch::add(const QString& name, const QByteArray& bytes, Keep keep)
 {
     for (Entry& e : entries_) {
         if (e.name == name) {
-            e.bytes = bytes;
-            e.keep = keep;
+            e = Entry{name, bytes, keep, false};
             return;
         }
     }
-    entries_.append(Entry{name, bytes, keep});
+    entries_.append(Entry{name, bytes, keep, false});
+}
+
+void FileBatch::remove(const QString& name)
+{
+    for (Entry& e : entries_) {
+        if (e.name == name) {
+            e = Entry{name, {}, Keep::ForThisRun, true};
+            return;
+        }
+    }
+    entries_.append(Entry{name, {}, Keep::ForThisRun, true});
+}
+
+std::optional<QByteArray> FileBatch::bytesOf(const QString& name) const
+{
+    for (const Entry& e : entries_) {
+        if (e.name == name && !e.removal)
+            return e.bytes;
+    }
+    return std::nullopt;
 }
 
 QStringList FileBatch::names() const
@@ -553,23 +572,154 @@ QStringList FileBatch::names() const
     return out;
 }
 
+namespace {
+
+// A removal names a file of the game folder itself: its entry, a link
+// itself rather than what it points at. Empty for any other name.
+QByteArray entryOfFolder(const QString& name)
+{
+    if (relativeForm(name).isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QByteArray();
+    const QString base = workingDirectory();
+    return base.isEmpty() ? QByteArray() : QFile::encodeName(base + QLatin1Char('/') + name);
+}
+
+// Whether something stands at a removal's entry that must go; a folder or a
+// pipe in its place is no file of ours to remove.
+std::optional<WriteFailure> checkRemoval(const QString& name, const QByteArray& entry, bool* present)
+{
+    struct stat st;
+    if (::lstat(entry.constData(), &st) != 0) {
+        *present = false;
+        return errno == ENOENT ? std::nullopt : std::optional<WriteFailure>(WriteFailure{name, errno});
+    }
+    *present = true;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        return WriteFailure{name, 0};
+    return std::nullopt;
+}
+
+// Makes the names of a folder's entries outlast a power cut.
+bool syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    ++syncs;
+    return ok;
+}
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+bool syncFolders(const QList<QByteArray>& paths)
+{
+    QList<QByteArray> done;
+    for (const QByteArray& path : paths) {
+        const QByteArray folder = folderOf(path);
+        if (done.contains(folder))
+            continue;
+        done << folder;
+        if (!syncFolder(folder))
+            return false;
+    }
+    return true;
+}
+
+constexpr auto kJournalHead = "Pelmorian krok";
+
+QString journalName() { return QLatin1String(kJournalName); }
+
+QByteArray journalEntry()
+{
+    const QString base = workingDirectory();
+    return base.isEmpty() ? QByteArray() : QFile::encodeName(base + QLatin1Char('/') + journalName());
+}
+
+// The suffix of a staged file: what follows the mark in its name.
+QString suffixOf(const Staged& s)
+{
+    return QFile::decodeName(s.temporary.mid(s.target.size() + qsizetype(std::strlen(kTemporaryMark))));
+}
+
+// The journal's lines: its head, the files waiting beside their targets (the
+// target's name as the game names it and the temporary's suffix), then the
+// files the step removes. Names only: the files themselves are on the disk
+// already, and a name that is not waiting any more was put in place.
+QByteArray journalBytes(const QList<Staged>& staged, const QStringList& removals)
+{
+    QByteArray out = QByteArray(kJournalHead) + "\r\n" + QByteArray::number(staged.size()) + "\r\n";
+    for (const Staged& s : staged)
+        out += s.name.toUtf8() + "\r\n" + suffixOf(s).toUtf8() + "\r\n";
+    out += QByteArray::number(removals.size()) + "\r\n";
+    for (const QString& name : removals)
+        out += name.toUtf8() + "\r\n";
+    return out;
+}
+
+bool isOurSuffix(const QString& suffix)
+{
+    if (suffix.size() != 6)
+        return false;
+    for (QChar c : suffix) {
+        if (c.unicode() >= 128 || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void FileBatch::commit() const
 {
-    const QStringList all = names();
-    QList<Staged> staged;
+    // The files the players hear of: those the step writes. What it removes
+    // is the game's own bookkeeping.
+    QStringList all;
     for (const Entry& e : entries_) {
+        if (!e.removal)
+            all << e.name;
+    }
+    QList<Staged> staged;
+    QList<const Entry*> writes;
+    QStringList removals;
+    QList<QByteArray> removed;
+    for (const Entry& e : entries_) {
+        if (e.removal) {
+            const QByteArray entry = entryOfFolder(e.name);
+            if (entry.isEmpty())
+                throw DataError(outsideMessage(e.name));
+            bool present = false;
+            if (auto bad = checkRemoval(e.name, entry, &present))
+                failBatch(*bad, {}, all);
+            if (present) {
+                removals << e.name;
+                removed << entry;
+            }
+            continue;
+        }
         const QString path = resolve(e.name);
         if (path.isEmpty())
             throw DataError(outsideMessage(e.name));
         staged.append(Staged{e.name, QFile::encodeName(path), {}});
+        writes << &e;
     }
     // A target that is a folder or a pipe is found before a byte is written.
     for (const Staged& s : staged) {
         if (auto bad = checkTarget(s.name, s.target, nullptr))
             failBatch(*bad, {}, all);
     }
+    const bool journaled = staged.size() + removals.size() > 1;
     for (int i = 0; i < staged.size(); ++i) {
-        if (auto bad = stage(staged[i], entries_[i].bytes, entries_[i].keep)) {
+        // Every file of a journaled step must be on the disk before the
+        // journal says the step is made: a power cut after it completes the
+        // step from these files.
+        const Keep keep = journaled ? Keep::AcrossPowerCuts : writes[i]->keep;
+        if (auto bad = stage(staged[i], writes[i]->bytes, keep)) {
             discard(staged);
             failBatch(*bad, {}, all);
         }
@@ -582,12 +732,132 @@ void FileBatch::commit() const
             failBatch(*bad, {}, all);
         }
     }
+
+    Staged journal{journalName(), journalEntry(), {}};
+    if (journaled) {
+        QList<QByteArray> targets{journal.target};
+        for (const Staged& s : staged)
+            targets << s.target;
+        std::optional<WriteFailure> bad = checkTarget(journal.name, journal.target, nullptr);
+        if (!bad)
+            bad = stage(journal, journalBytes(staged, removals), Keep::AcrossPowerCuts);
+        if (!bad && beforeRename)
+            beforeRename(journal.name);
+        if (!bad && ::rename(journal.temporary.constData(), journal.target.constData()) != 0)
+            bad = WriteFailure{journal.name, errno};
+        if (!bad && !syncFolders(targets))
+            bad = WriteFailure{journal.name, errno};
+        if (bad) {
+            if (!journal.temporary.isEmpty())
+                ::unlink(journal.temporary.constData());
+            ::unlink(journal.target.constData());
+            discard(staged);
+            failBatch(*bad, {}, all);
+        }
+    }
+
     for (int i = 0; i < staged.size(); ++i) {
         if (auto bad = putInPlace(staged[i])) {
             discard(staged);
+            if (journaled)
+                ::unlink(journal.target.constData());
             failBatch(*bad, all.mid(0, i), all.mid(i));
         }
     }
+    for (int i = 0; i < removals.size(); ++i) {
+        if (beforeRename)
+            beforeRename(removals[i]);
+        if (::unlink(removed[i].constData()) != 0 && errno != ENOENT) {
+            const int error = errno;
+            if (journaled)
+                ::unlink(journal.target.constData());
+            QStringList written;
+            for (const Staged& s : staged)
+                written << s.name;
+            failBatch(WriteFailure{removals[i], error}, written + removals.mid(0, i), removals.mid(i));
+        }
+    }
+    if (journaled) {
+        ::unlink(journal.target.constData());
+        // Without this a power cut could bring the journal back after later
+        // saves, and its removals would take their files again.
+        syncFolder(folderOf(journal.target));
+    }
+}
+
+QString recoverInterruptedStep()
+{
+    const QByteArray journal = journalEntry();
+    struct stat st;
+    if (journal.isEmpty() || ::lstat(journal.constData(), &st) != 0)
+        return QString();
+    QString why;
+    QList<QByteArray> touched{journal};
+    try {
+        if (!S_ISREG(st.st_mode))
+            failRead(journalName(), notRegularReason());
+        const QList<QByteArray> lines = readFile(journalName()).split('\n');
+        int at = 0;
+        const auto next = [&]() -> QString {
+            if (at >= lines.size() || !lines[at].endsWith('\r'))
+                failRead(journalName(), QStringLiteral("dziennik kroku gry jest niepełny"));
+            const QByteArray& line = lines[at++];
+            return QString::fromUtf8(line.left(line.size() - 1));
+        };
+        const auto count = [&]() {
+            bool ok = false;
+            const int n = next().toInt(&ok);
+            if (!ok || n < 0 || n > 64)
+                failRead(journalName(), QStringLiteral("dziennik kroku gry jest uszkodzony"));
+            return n;
+        };
+        if (next() != QLatin1String(kJournalHead))
+            failRead(journalName(), QStringLiteral("to nie jest dziennik kroku gry"));
+        QList<std::pair<QByteArray, QByteArray>> renames;
+        for (int i = count(); i > 0; --i) {
+            const QString name = next();
+            const QString suffix = next();
+            const QString path = resolve(name);
+            if (path.isEmpty())
+                throw DataError(outsideMessage(name));
+            if (!isOurSuffix(suffix))
+                failRead(journalName(), QStringLiteral("dziennik kroku gry jest uszkodzony"));
+            const QByteArray target = QFile::encodeName(path);
+            renames.append({target + kTemporaryMark + QFile::encodeName(suffix), target});
+        }
+        QList<QByteArray> removals;
+        for (int i = count(); i > 0; --i) {
+            const QString name = next();
+            const QByteArray entry = entryOfFolder(name);
+            if (entry.isEmpty() || name == journalName())
+                throw DataError(outsideMessage(name));
+            removals << entry;
+        }
+        // A file still waiting was not put in place yet; one that is gone
+        // was. Its own temporary, a regular file, never a link put there.
+        for (const auto& [temporary, target] : renames) {
+            struct stat ts;
+            if (::lstat(temporary.constData(), &ts) != 0 || !S_ISREG(ts.st_mode))
+                continue;
+            if (beforeRename)
+                beforeRename(QFile::decodeName(target));
+            if (::rename(temporary.constData(), target.constData()) != 0)
+                throw DataError(QStringLiteral("Nie można zapisać pliku %1: %2.")
+                                    .arg(QFile::decodeName(target), reason(errno, Access::Write)));
+            touched << target;
+        }
+        for (const QByteArray& entry : removals) {
+            if (::unlink(entry.constData()) != 0 && errno != ENOENT)
+                throw DataError(QStringLiteral("Nie usunięto pliku %1: %2.")
+                                    .arg(QFile::decodeName(entry), reason(errno, Access::Write)));
+        }
+        syncFolders(touched);
+    } catch (const DataError& e) {
+        why = e.message();
+    }
+    ::unlink(journal.constData());
+    syncFolder(folderOf(journal));
+    return why;
 }
 
 int removeStaleTemporaries()

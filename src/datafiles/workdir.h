@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 
 namespace pel::WorkDir {
 
@@ -82,25 +83,38 @@ void replaceFile(const QString& name, const QByteArray& bytes, Keep keep = Keep:
 // is returned instead of thrown; empty when the file is in place.
 QString replaceFileAt(const QString& path, const QByteArray& bytes, Keep keep);
 
-// The files of one step of the game that writes more than one (the end of a
-// fight: the hero file, gra.cfg and sklep.cfg). Every file is encoded before
-// it is added, so data a format cannot hold is refused before anything is
-// touched; commit() then checks every target, writes every new file in full
-// beside its target (each write, the sync for Keep::AcrossPowerCuts and the
-// close checked), and only when all of them are whole puts them in place one
-// rename after the other, in the order added.
+// The files of one step of the game that changes more than one (the end of a
+// fight: the hero file, gra.cfg, sklep.cfg and the record of the window in
+// play). Every file is encoded before it is added, so data a format cannot
+// hold is refused before anything is touched; commit() then checks every
+// target and makes the step one commit: a kill or a power cut at any instant
+// leaves the folder wholly as before the step or, once the next start has
+// completed it (recoverInterruptedStep), wholly as after it.
 //
-// A failure before the renames leaves every file as it was. A rename can still
-// fail after others went through (the target swapped for a folder at that very
-// moment): the files before it are then new and the rest old, and committing
-// the same batch again, once the cause is gone, completes the step, as the
-// files already replaced get the same bytes again. The DataError says which
-// file could not be written and why, which files are already written and which
-// are not, and what the players can do about it.
+// How: every new file is written in full beside its target and synced to the
+// disk; a journal (kJournalName) naming those files and the files the step
+// removes is saved and the folder synced; that is the step's commit. Then the
+// files are renamed into place, the removed ones go, and so does the journal.
+// A step of a single change needs no journal: one rename or one removal is
+// all-or-nothing by itself.
+//
+// A failure before the commit leaves every file as it was. A rename can still
+// fail after it (the target swapped for a folder at that very moment): the
+// files before it are then new and the rest old, the journal goes, and
+// committing the same batch again, once the cause is gone, completes the
+// step, as the files already replaced get the same bytes again. The DataError
+// says which file could not be written and why, which files are already
+// written and which are not, and what the players can do about it.
 class FileBatch {
 public:
     // A second file of the same name takes the first one's place.
     void add(const QString& name, const QByteArray& bytes, Keep keep);
+    // The file of the game folder itself (no folder in the name) goes with
+    // the step; one that is not there is no change. A link goes, never what
+    // it points at.
+    void remove(const QString& name);
+    // What add() put in for that name; empty when nothing (or a removal).
+    std::optional<QByteArray> bytesOf(const QString& name) const;
     QStringList names() const;
     void commit() const;
 
@@ -109,9 +123,22 @@ private:
         QString name;
         QByteArray bytes;
         Keep keep;
+        bool removal = false;
     };
     QList<Entry> entries_;
 };
+
+// The journal of the step under way; never there between steps.
+inline constexpr auto kJournalName = "krok.cfg";
+
+// Completes the step a killed program or a power cut left half done: every
+// file its journal names that is still waiting beside its target takes the
+// target's place, the files it removes go, and then the journal. Must run at
+// start, while no other copy plays in the folder, before anything reads a
+// game file and before removeStaleTemporaries(). Returns an empty string, or
+// (in Polish) why the step could not be completed; the journal goes then
+// too, so that the folder is never left waiting on it.
+QString recoverInterruptedStep();
 
 // Removes our temporary files that a killed program left in the working
 // directory and its folders (links are not followed). Returns how many.
@@ -128,8 +155,10 @@ void injectWriteFailure(int errorCode);
 void injectWriteFailure(int errorCode, const QString& onlyFile);
 
 // Tests only: called with the file's name just before each rename that puts a
-// new file in place, after every check, so a test can swap the target for a
-// folder at the last moment as another program might. An empty function ends it.
+// new file in place (a step's journal too) and each removal of a step, after
+// every check, so a test can swap the target for a folder at the last moment
+// as another program might, or end the program there. An empty function ends
+// it.
 void setBeforeRenameHook(std::function<void(const QString& name)> hook);
 // Tests only: called by the checked open (openFile, readFile) with the path
 // resolve() found, just before it is opened: where a file or a folder on the

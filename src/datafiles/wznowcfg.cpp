@@ -27,7 +27,7 @@ bool WznowCfg::isResumable(const QString& window)
         || window == QLatin1String("Fight");
 }
 
-void WznowCfg::save() const
+QByteArray WznowCfg::bytes() const
 {
     // Never leave a record behind that the next start would refuse.
     if (!isResumable(Window))
@@ -41,11 +41,12 @@ void WznowCfg::save() const
     w.number(qint16(StartingHeroes.size()));
     for (const QString& hero : StartingHeroes)
         w.text(hero);
-    // Like the hand-over files it points at: whole for every reader, and
-    // written after them, so a record never names a window whose files are
-    // not there yet.
-    w.commit(fileName(), WorkDir::Keep::ForThisRun);
+    return w.bytes(fileName());
 }
+
+// A step that hands play on commits its record with its other files; this
+// is for the record alone (a window opened outside a step).
+void WznowCfg::save() const { WorkDir::replaceFile(fileName(), bytes(), WorkDir::Keep::ForThisRun); }
 
 WznowCfg WznowCfg::load()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,9 @@ struct WznowCfg {
     // Whether a window can be taken up again from the files alone.
     static bool isResumable(const QString& window);
 
+    // The file as save() writes it; throws DataError for what its reader
+    // would refuse.
+    QByteArray bytes() const;
     // Replaces the file whole; throws DataError when it cannot be written or
     // holds what its reader would refuse.
     void save() const;

@@ -3,6 +3,7 @@
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
 #include "datafiles/textfile.h"
+#include "shell/newgame.h"
 #include "shell/windowmanager.h"
 
 #include <QStringEncoder>
@@ -245,6 +246,7 @@ void CTmheroModel::Save_Click()
         setAlert(e.message());
         return;
     }
+    NewGame::heroSaved(at(QStringLiteral("Plik")).text);
     windows_.hide(name());
     windows_.show(QStringLiteral("Main"));
     windows_.unload(name());

@@ -48,6 +48,8 @@ void write(TextFileWriter& w, const HeroRecord& h)
         w.number(v);
 }
 
+HeroRecord read(TextFileReader& r);
+
 // A text of the hero file goes back out through exactText(), which refuses
 // what would not read back the same (a quoted comma, a leading blank). Such a
 // hero could be played but never saved again, so it is turned away here,
@@ -78,6 +80,19 @@ DiceSpec DamageModForLevel(int level)
 HeroRecord Player_Load(const QString& fileName)
 {
     TextFileReader r(fileName);
+    return read(r);
+}
+
+HeroRecord heroFromBytes(const QString& fileName, const QByteArray& bytes)
+{
+    TextFileReader r(fileName, bytes);
+    return read(r);
+}
+
+namespace {
+
+HeroRecord read(TextFileReader& r)
+{
     HeroRecord h;
     h.Imie = savableText(r);
     h.Points = r.readNumber();
@@ -118,6 +133,8 @@ HeroRecord Player_Load(const QString& fileName)
         v = r.readNumber();
     return h;
 }
+
+} // namespace
 
 QByteArray heroFileBytes(const HeroRecord& hero, const QString& fileName)
 {

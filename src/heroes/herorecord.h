@@ -55,5 +55,8 @@ HeroRecord Player_Load(const QString& fileName);
 // blank or a leading double quote, or characters code page 1250 lacks).
 void Player_Save(const QString& fileName, const HeroRecord& hero);
 QByteArray heroFileBytes(const HeroRecord& hero, const QString& fileName);
+// Reads a hero file's bytes as Player_Load reads the file; fileName names
+// them in messages.
+HeroRecord heroFromBytes(const QString& fileName, const QByteArray& bytes);
 
 } // namespace pel

@@ -291,7 +291,7 @@ void CTsklepModel::leave(const PrefCfg* pref)
         if (pref)
             files.add(QLatin1String(PrefCfg::FileName), pref->bytes(), WorkDir::Keep::ForThisRun);
         files.add(file, heroFileBytes(buildRecord(), file), WorkDir::Keep::AcrossPowerCuts);
-        files.commit();
+        windows_.commitStep(std::move(files), QStringLiteral("Prefight"));
     } catch (const DataError& e) {
         // The pre-fight window is not opened: it would read a hero without
         // this visit's purchases.

@@ -1,6 +1,98 @@
 #include "shell/formmodel.h"
 
+#include "datafiles/dataerror.h"
+
+#include <QJsonArray>
+
 namespace pel {
+namespace {
+
+[[noreturn]] void badControl(const QString& name)
+{
+    throw DataError(QStringLiteral("zapisany stan kontrolki %1 jest uszkodzony").arg(name));
+}
+
+} // namespace
+
+QJsonObject FormModel::controlsState() const
+{
+    QJsonObject out;
+    for (auto it = controls_.cbegin(); it != controls_.cend(); ++it) {
+        const Control& c = it.value();
+        QJsonObject o;
+        o[QLatin1String("text")] = c.text;
+        o[QLatin1String("toolTip")] = c.toolTip;
+        if (c.colour)
+            o[QLatin1String("colour")] = c.colour->isButtonText() ? -1.0 : double(c.colour->value());
+        o[QLatin1String("visible")] = c.visible;
+        o[QLatin1String("enabled")] = c.enabled;
+        o[QLatin1String("checked")] = c.checked;
+        o[QLatin1String("items")] = QJsonArray::fromStringList(c.items);
+        o[QLatin1String("currentRow")] = c.currentRow;
+        o[QLatin1String("picture")] = c.picture;
+        out[it.key()] = o;
+    }
+    return out;
+}
+
+void FormModel::restoreControls(const QJsonObject& state)
+{
+    // Checked whole before anything changes: a broken state leaves the
+    // window as it was.
+    QMap<QString, Control> restored = controls_;
+    for (auto it = state.constBegin(); it != state.constEnd(); ++it) {
+        const QString& name = it.key();
+        // Some controls come to be only as the rules first set them (a
+        // picture named at the draw); the view fills the widgets it has.
+        if (!it.value().isObject())
+            badControl(name);
+        const QJsonObject o = it.value().toObject();
+        Control c;
+        const auto text = [&](const char* key) {
+            const QJsonValue v = o.value(QLatin1String(key));
+            if (!v.isString())
+                badControl(name);
+            return v.toString();
+        };
+        const auto flag = [&](const char* key) {
+            const QJsonValue v = o.value(QLatin1String(key));
+            if (!v.isBool())
+                badControl(name);
+            return v.toBool();
+        };
+        c.text = text("text");
+        c.toolTip = text("toolTip");
+        c.picture = text("picture");
+        c.visible = flag("visible");
+        c.enabled = flag("enabled");
+        c.checked = flag("checked");
+        const QJsonValue colour = o.value(QLatin1String("colour"));
+        if (!colour.isUndefined()) {
+            const double v = colour.toDouble(-2);
+            if (v == -1)
+                c.colour = Colour::buttonText();
+            else if (v >= 0 && v <= 0xFFFFFF && v == double(qint64(v)))
+                c.colour = Colour::rgb((qint64(v) >> 16) & 0xFF, (qint64(v) >> 8) & 0xFF, qint64(v) & 0xFF);
+            else
+                badControl(name);
+        }
+        const QJsonValue items = o.value(QLatin1String("items"));
+        if (!items.isArray())
+            badControl(name);
+        for (const QJsonValue& item : items.toArray()) {
+            if (!item.isString())
+                badControl(name);
+            c.items << item.toString();
+        }
+        const QJsonValue row = o.value(QLatin1String("currentRow"));
+        if (!row.isDouble() || row.toDouble() != double(row.toInt()) || row.toInt() < -1
+            || row.toInt() >= c.items.size())
+            badControl(name);
+        c.currentRow = row.toInt();
+        restored[name] = c;
+    }
+    controls_ = restored;
+}
 
 const Control& FormModel::at(const QString& objectName) const
 {

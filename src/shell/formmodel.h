@@ -2,6 +2,7 @@
 
 #include "shell/colour.h"
 
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,12 @@ public:
     virtual void click(const QString& objectName) { (void)objectName; }
     virtual void edited(const QString& objectName, const QString& text) { ctl(objectName).text = text; }
     virtual void picked(const QString& objectName, int row);
+
+    // Every control's state, as a window's saved progress keeps it, and back:
+    // restoring sets each control the state names and throws DataError, with
+    // every control as it was, for one that is not well formed.
+    QJsonObject controlsState() const;
+    void restoreControls(const QJsonObject& state);
 
     static QString itemName(const QString& arrayName, int index)
     {

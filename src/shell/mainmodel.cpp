@@ -5,6 +5,7 @@
 #include "datafiles/textfile.h"
 #include "datafiles/workdir.h"
 #include "dice/kosci.h"
+#include "shell/newgame.h"
 
 namespace pel {
 namespace {
@@ -120,10 +121,11 @@ void MainModel::Start_Click()
 
     // A slot is marked when its creation opens; creation closed by its frame
     // and the roster brought back by the title leave a mark with no hero
-    // behind it, and the shop could never open for him.
+    // behind it, and the shop could never open for him, or would open for a
+    // hero an earlier game left in the file.
     for (int i = 0; i < n; ++i) {
         const QString& file = gra.HeroFiles[i];
-        if (!WorkDir::isRegularFile(WorkDir::resolve(file))) {
+        if (!NewGame::wasSaved(file) || !WorkDir::isRegularFile(WorkDir::resolve(file))) {
             setAlert(QStringLiteral("Nie można zacząć gry: bohater gracza %1 (plik %2) nie został zapisany. "
                                     "Kliknij „Stwórz” przy tym graczu i zapisz bohatera.")
                          .arg(i + 1)
@@ -147,7 +149,7 @@ void MainModel::Start_Click()
         WorkDir::FileBatch files;
         files.add(QLatin1String(GraCfg::FileName), gra.bytes(), WorkDir::Keep::ForThisRun);
         files.add(QLatin1String(SklepCfg::FileName), sklep.bytes(), WorkDir::Keep::ForThisRun);
-        files.commit();
+        windows_.commitStep(std::move(files), QStringLiteral("CTsklep"));
     } catch (const DataError& e) {
         setAlert(e.message());
         return;

@@ -1,6 +1,9 @@
 #include "shell/startermodel.h"
 
 #include "datafiles/workdir.h"
+#include "shell/newgame.h"
+
+#include <cstdio>
 
 namespace pel {
 
@@ -11,10 +14,19 @@ StarterModel::StarterModel(WindowManager& windows)
 
 void StarterModel::Form_Load()
 {
-    // A program killed in the middle of a save leaves its temporary file
-    // beside the file it was replacing (that file itself is whole); nothing
-    // else would ever remove it.
+    // A step a killed program left half done is completed before anything
+    // reads a game file; the temporary files of a step that never reached
+    // its commit, or of a single save, go (the files they were replacing are
+    // whole); nothing else would ever remove them.
+    const QString unfinished = WorkDir::recoverInterruptedStep();
+    if (!unfinished.isEmpty()) {
+        std::fprintf(stderr, "Pelmorian: the step under way when the game stopped cannot be completed: %s\n",
+                     unfinished.simplified().toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
     WorkDir::removeStaleTemporaries();
+    // A new run gathers a new game: no hero is saved for it yet.
+    NewGame::forget();
     windows_.show(QStringLiteral("Pelmorian"));
     // The title's own load already showed the roster, but the title came up
     // after it and covers it; showing it again puts it in front.

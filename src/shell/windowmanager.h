@@ -1,5 +1,8 @@
 #pragma once
 
+#include "datafiles/progress.h"
+#include "datafiles/workdir.h"
+
 #include <QString>
 
 namespace pel {
@@ -17,6 +20,18 @@ public:
     virtual void unload(const QString& window) = 0;
     virtual bool isLoaded(const QString& window) const = 0;
     virtual void quit() = 0;
+
+    // Commits the files of a step that hands play on to window `next` (empty
+    // when the step ends the game) as one commit, with the window progress
+    // it makes stale. The program's manager adds the record of the window in
+    // play to the same commit. Throws DataError as FileBatch::commit does,
+    // with every file as it was.
+    virtual void commitStep(WorkDir::FileBatch files, const QString& next)
+    {
+        (void)next;
+        Progress::forgetAll(files);
+        files.commit();
+    }
 };
 
 } // namespace pel

@@ -3,7 +3,15 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace pel;
 using namespace pel::test;
@@ -58,6 +66,10 @@ private slots:
     void failingFile();
     void newFiles();
     void refusedNameTouchesNothing();
+    void killedAnywhereIsBeforeOrAfter_data();
+    void killedAnywhereIsBeforeOrAfter();
+    void journalNeverLeadsOut_data();
+    void journalNeverLeadsOut();
 };
 
 void TestFileBatch::failingFile_data()
@@ -119,15 +131,24 @@ void TestFileBatch::failingFile()
     QCOMPARE(entriesIn(dir.path()), (QStringList{u"gra.cfg"_s, u"hero1.boh"_s, u"sklep.cfg"_s}));
 }
 
-// The first writing of a step creates its files; only the hero file is
-// synced to the disk; a step of one file speaks of one file.
+// The first writing of a step creates its files; every file of a step of
+// several, and its journal, reach the disk before any takes its place, so a
+// power cut cannot tear the step; a step of one file syncs as it asks and
+// speaks of one file.
 void TestFileBatch::newFiles()
 {
     WorkingDir dir;
-    const int synced = WorkDir::syncedFiles();
+    int synced = WorkDir::syncedFiles();
     endOfFight().commit();
     QCOMPARE(versions(dir), u"nnn"_s);
-    QCOMPARE(WorkDir::syncedFiles(), synced + 1);
+    QVERIFY(WorkDir::syncedFiles() >= synced + 4);
+    QVERIFY(!dir.exists(QLatin1String(WorkDir::kJournalName)));
+
+    synced = WorkDir::syncedFiles();
+    WorkDir::FileBatch handOver;
+    handOver.add(u"gra.cfg"_s, newBytes(u"gra.cfg"_s), WorkDir::Keep::ForThisRun);
+    handOver.commit();
+    QCOMPARE(WorkDir::syncedFiles(), synced);
 
     WorkDir::FileBatch one;
     one.add(u"hero1.boh"_s, oldBytes(u"hero1.boh"_s), WorkDir::Keep::AcrossPowerCuts);
@@ -148,6 +169,103 @@ void TestFileBatch::refusedNameTouchesNothing()
     QCOMPARE(messageOf(batch), u"Nazwa pliku \"../poza.cfg\" musi wskazywać plik w folderze gry."_s);
     QCOMPARE(versions(dir), u"ooo"_s);
     QCOMPARE(entriesIn(dir.path()), (QStringList{u"gra.cfg"_s, u"hero1.boh"_s, u"sklep.cfg"_s}));
+}
+
+void TestFileBatch::killedAnywhereIsBeforeOrAfter_data()
+{
+    QTest::addColumn<int>("killAt"); // -1: not killed
+    QTest::addColumn<bool>("after");
+    // The renames of the journal, of the three files, then the removal.
+    QTest::newRow("before the journal") << 0 << false;
+    QTest::newRow("before the hero file") << 1 << true;
+    QTest::newRow("before gra.cfg") << 2 << true;
+    QTest::newRow("before sklep.cfg") << 3 << true;
+    QTest::newRow("before the removal") << 4 << true;
+    QTest::newRow("not killed") << -1 << true;
+}
+
+// The program killed at any change of a step: the next start, which
+// completes the journal and sweeps temporaries, finds the folder wholly as
+// before the step or wholly as after it.
+void TestFileBatch::killedAnywhereIsBeforeOrAfter()
+{
+    QFETCH(int, killAt);
+    QFETCH(bool, after);
+    WorkingDir dir;
+    for (const QString& f : kFiles)
+        dir.write(f, oldBytes(f));
+    dir.write(u"walka.cfg"_s, "progress");
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        int changes = 0;
+        WorkDir::setBeforeRenameHook([&](const QString&) {
+            if (changes++ == killAt)
+                ::kill(::getpid(), SIGKILL);
+        });
+        WorkDir::FileBatch batch = endOfFight();
+        batch.remove(u"walka.cfg"_s);
+        batch.commit();
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(killAt < 0, WIFEXITED(status));
+
+    QCOMPARE(WorkDir::recoverInterruptedStep(), QString());
+    WorkDir::removeStaleTemporaries();
+    QCOMPARE(versions(dir), after ? u"nnn"_s : u"ooo"_s);
+    QCOMPARE(dir.exists(u"walka.cfg"_s), !after);
+    QStringList expected = kFiles;
+    if (!after)
+        expected << u"walka.cfg"_s;
+    expected.sort();
+    QCOMPARE(entriesIn(dir.path()), expected);
+}
+
+void TestFileBatch::journalNeverLeadsOut_data()
+{
+    QTest::addColumn<QByteArray>("journal");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a name out of the folder") << QByteArray("Pelmorian krok\r\n1\r\n../x.cfg\r\nAbCd12\r\n0\r\n")
+                                              << u"Nazwa pliku \"../x.cfg\" musi wskazywać plik w folderze gry."_s;
+    QTest::newRow("a suffix not ours") << QByteArray("Pelmorian krok\r\n1\r\ngra.cfg\r\n../../a\r\n0\r\n")
+                                       << u"Nie można odczytać pliku krok.cfg: dziennik kroku gry jest uszkodzony."_s;
+    QTest::newRow("a removal in a folder") << QByteArray("Pelmorian krok\r\n0\r\n1\r\nsub/gra.cfg\r\n")
+                                           << u"Nazwa pliku \"sub/gra.cfg\" musi wskazywać plik w folderze gry."_s;
+    QTest::newRow("cut short") << QByteArray("Pelmorian krok\r\n2\r\ngra.cfg\r\n")
+                               << u"Nie można odczytać pliku krok.cfg: dziennik kroku gry jest niepełny."_s;
+    QTest::newRow("not a journal") << QByteArray("hello\r\n")
+                                   << u"Nie można odczytać pliku krok.cfg: to nie jest dziennik kroku gry."_s;
+    QTest::newRow("a link waiting") << QByteArray("Pelmorian krok\r\n1\r\ngra.cfg\r\nAbCd12\r\n0\r\n") << QString();
+}
+
+// A journal someone edited or planted moves and removes nothing outside the
+// game folder's own files, follows no link, and goes.
+void TestFileBatch::journalNeverLeadsOut()
+{
+    QFETCH(QByteArray, journal);
+    QFETCH(QString, why);
+    QTemporaryDir outside;
+    WorkingDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"sub"_s));
+    dir.write(u"sub/gra.cfg"_s, "kept");
+    dir.write(u"gra.cfg"_s, oldBytes(u"gra.cfg"_s));
+    QFile secret(outside.filePath(u"secret"_s));
+    QVERIFY(secret.open(QIODevice::WriteOnly) && secret.write("secret") == 6);
+    secret.close();
+    // A waiting file that is a link to a file outside is no file of ours.
+    QVERIFY(QFile::link(secret.fileName(), dir.path() + u"/gra.cfg.pelmorian-tmp-AbCd12"_s));
+    dir.write(QLatin1String(WorkDir::kJournalName), journal);
+
+    QCOMPARE(WorkDir::recoverInterruptedStep(), why);
+    QVERIFY(!dir.exists(QLatin1String(WorkDir::kJournalName)));
+    QCOMPARE(dir.read(u"gra.cfg"_s), oldBytes(u"gra.cfg"_s));
+    QCOMPARE(dir.read(u"sub/gra.cfg"_s), QByteArray("kept"));
+    QVERIFY(QFileInfo(dir.path() + u"/gra.cfg.pelmorian-tmp-AbCd12"_s).isSymLink());
+    QVERIFY(secret.open(QIODevice::ReadOnly));
+    QCOMPARE(secret.readAll(), QByteArray("secret"));
 }
 
 QTEST_GUILESS_MAIN(TestFileBatch)

@@ -1,5 +1,7 @@
 #include "datafiles/handover.h"
+#include "heroes/herorecord.h"
 #include "shell/mainmodel.h"
+#include "shell/newgame.h"
 #include "shell/pelmorianmodel.h"
 #include "shell/startermodel.h"
 #include "testsupport.h"
@@ -35,6 +37,8 @@ void mark(MainModel& m, int count)
         QFile hero(QStringLiteral("hero%1.boh").arg(i + 1));
         if (!hero.exists())
             QVERIFY(hero.open(QIODevice::WriteOnly));
+        // As the creation window of this run saves him.
+        NewGame::heroSaved(hero.fileName());
     }
 }
 
@@ -44,6 +48,9 @@ class TestRoster : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every test is a run of its own: no hero of an earlier one is saved.
+    void init() { NewGame::forget(); }
+
     void initialControls()
     {
         RecordingWindowManager wm;
@@ -258,21 +265,32 @@ private slots:
         QCOMPARE(dice.draws, 0);
     }
 
-    // Creation closed by its frame leaves slot 2 marked with no hero saved:
-    // the start names him, writes nothing, and goes once he is saved.
+    // Creation closed by its frame leaves slot 2 marked with no hero saved
+    // by this game: the start names him, writes nothing, and goes once he is
+    // saved. A file an earlier game left under his name changes nothing.
+    void startWithAnUnsavedHero_data()
+    {
+        QTest::addColumn<bool>("leftOver");
+        QTest::newRow("no file") << false;
+        QTest::newRow("a file of an earlier game") << true;
+    }
     void startWithAnUnsavedHero()
     {
+        QFETCH(bool, leftOver);
         WorkingDir dir;
         ScriptedRandom dice({0.0f});
         ScopedGenerator scoped(dice);
         RecordingWindowManager wm;
         MainModel m(wm);
         mark(m, 1);
+        if (leftOver)
+            dir.write(u"hero2.boh"_s, heroFileBytes(HeroRecord{}, u"hero2.boh"_s));
         m.ctl(QStringLiteral("Czygra"), 1).text = QStringLiteral("+");
         m.click(QStringLiteral("Start"));
         QCOMPARE(m.alert(), u"Nie można zacząć gry: bohater gracza 2 (plik hero2.boh) nie został zapisany. "
                             "Kliknij „Stwórz” przy tym graczu i zapisz bohatera."_s);
-        QCOMPARE(entriesIn(dir.path()), QStringList{u"hero1.boh"_s});
+        QCOMPARE(entriesIn(dir.path()), leftOver ? (QStringList{u"hero1.boh"_s, u"hero2.boh"_s})
+                                                 : QStringList{u"hero1.boh"_s});
         QVERIFY(wm.ops.isEmpty());
 
         m.setAlert(QString());

@@ -739,8 +739,8 @@ private slots:
             WriteObstacle obstacle(WriteObstacle::FolderAtRename, u"sklep.cfg"_s);
             QVERIFY(g.click(u"Start"_s));
             QCOMPARE(message(), u"Nie można zapisać pliku sklep.cfg: to jest folder, a nie plik. Plik gra.cfg jest już "
-                                "zapisany, a plik sklep.cfg pozostał bez zmian; usuń to, co zajmuje miejsce pliku "
-                                "sklep.cfg, i spróbuj ponownie."_s);
+                                "zapisany, a pliki sklep.cfg i wznow.cfg pozostały bez zmian; usuń to, co zajmuje "
+                                "miejsce pliku sklep.cfg, i spróbuj ponownie."_s);
             QCOMPARE(g.shown(), QStringList{u"Main"_s});
         }
         QVERIFY(g.click(u"Start"_s));
@@ -754,8 +754,8 @@ private slots:
         {
             WriteObstacle obstacle(WriteObstacle::NoSpace, u"hero1.boh"_s);
             QVERIFY(g.click(u"w2"_s));
-            QCOMPARE(message(), u"Nie można zapisać pliku hero1.boh: brak miejsca na dysku. Pliki pref.cfg i hero1.boh "
-                                "pozostały bez zmian; spróbuj ponownie, gdy zwolni się miejsce na dysku."_s);
+            QCOMPARE(message(), u"Nie można zapisać pliku hero1.boh: brak miejsca na dysku. Pliki pref.cfg, hero1.boh i "
+                                "wznow.cfg pozostały bez zmian; spróbuj ponownie, gdy zwolni się miejsce na dysku."_s);
             QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
         }
         QVERIFY(g.click(u"w2"_s));
@@ -767,9 +767,9 @@ private slots:
         {
             WriteObstacle obstacle(WriteObstacle::Folder, u"fight.cfg"_s);
             QVERIFY(g.click(u"Zakoncz"_s));
-            QCOMPARE(message(), u"Nie można zapisać pliku fight.cfg: to nie jest zwykły plik. Pliki hero1.boh i "
-                                "fight.cfg pozostały bez zmian; usuń to, co zajmuje miejsce pliku fight.cfg, i "
-                                "spróbuj ponownie."_s);
+            QCOMPARE(message(), u"Nie można zapisać pliku fight.cfg: to nie jest zwykły plik. Pliki hero1.boh, "
+                                "fight.cfg i wznow.cfg pozostały bez zmian; usuń to, co zajmuje miejsce pliku "
+                                "fight.cfg, i spróbuj ponownie."_s);
             QCOMPARE(g.shown(), QStringList{u"Prefight"_s});
         }
         g.rolls({3, 3, 3, 3, 2, 1}, 1, 3);
@@ -836,8 +836,8 @@ private slots:
             QVERIFY(g.click(u"NastTura"_s));
             QCOMPARE(Game::alerts(),
                      QStringList{u"Nie można zapisać pliku sklep.cfg: to jest folder, a nie plik. Pliki hero1.boh i "
-                                 "gra.cfg są już zapisane, a plik sklep.cfg pozostał bez zmian; usuń to, co zajmuje "
-                                 "miejsce pliku sklep.cfg, i spróbuj ponownie."_s});
+                                 "gra.cfg są już zapisane, a pliki sklep.cfg i wznow.cfg pozostały bez zmian; usuń "
+                                 "to, co zajmuje miejsce pliku sklep.cfg, i spróbuj ponownie."_s});
             QCOMPARE(g.shown(), QStringList{u"Fight"_s});
             QVERIFY(g.enabled(u"NastTura"_s));
         }

@@ -1,4 +1,5 @@
 #include "combat/fightcfg.h"
+#include "combat/fightmodel.h"
 #include "heroes/herorecord.h"
 #include "shell/widgets/fonts.h"
 
@@ -6,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryFile>
 
@@ -97,6 +100,43 @@ bool closeByFrame(Game& g, const QString& window)
     return !g.view(window);
 }
 
+// The window's whole state as its model holds it, and the fight's own
+// values: what a reopened window must give back exactly.
+QJsonObject stateOf(Game& g, const QString& window)
+{
+    FormView* v = g.view(window);
+    if (!v)
+        return {};
+    QJsonObject state = v->model().controlsState();
+    if (const auto* fight = dynamic_cast<const FightModel*>(&v->model())) {
+        state[u"hero"_s] = QString::fromLatin1(heroFileBytes(fight->Hero, fight->HeroFile));
+        QJsonArray hp;
+        for (const qint16 h : fight->MonHP)
+            hp.append(h);
+        state[u"MonHP"_s] = hp;
+        state[u"TargetIndex"_s] = fight->TargetIndex;
+        state[u"turn"_s] = QJsonArray{fight->CanCast, fight->CanShoot, fight->CanStrike, fight->WeaponKind,
+                                      fight->WeaponIndex};
+    }
+    return state;
+}
+
+// Kosiarz alone, stung to death by the wasps as the fight opens: "Śmierć!"
+// is up when the fight window shows.
+bool playToDeath(Game& g)
+{
+    if (!(g.click(u"GraczM_0"_s) && g.click(u"klasa_5"_s) && g.click(u"Save"_s)))
+        return false;
+    g.roll(2, 1, 4);
+    if (!g.click(u"Start"_s))
+        return false;
+    g.roll(9, 4, 9);
+    if (!g.click(u"w2"_s))
+        return false;
+    g.rolls({3, 3, 3, 3, 2, 1}, 1, 3);
+    return g.click(u"Zakoncz"_s) && g.text(u"OpisDMG"_s) == u"Śmierć!"_s;
+}
+
 QString place(const QString& window)
 {
     return window == u"CTsklep"_s ? u"w sklepie"_s : window == u"Prefight"_s ? u"przed walką"_s : u"w walce"_s;
@@ -144,8 +184,6 @@ private slots:
         QCOMPARE(next.text(u"NowaGra"_s), u"Nowa gra"_s);
         QVERIFY(next.view(u"Pelmorian"_s)->isVisible());
 
-        if (window == u"Prefight"_s)
-            next.roll(2, 1, 5); // the monster is drawn afresh
         QVERIFY(next.click(u"Kontynuuj"_s));
         QCOMPARE(next.shown(), QStringList{window});
         QVERIFY(!next.view(u"Wznow"_s));
@@ -157,8 +195,9 @@ private slots:
             QVERIFY(next.visible(u"fczar"_s) && !next.visible(u"fstat"_s) && !next.visible(u"fbron"_s));
         } else if (window == u"Prefight"_s) {
             QCOMPARE(next.text(u"stat_1"_s), u"2"_s);
+            // The group that was drawn, not another.
             QCOMPARE(next.text(u"Moname"_s),
-                     LoadMonsters(u"monsters.cfg"_s, MonsterCatalogue::PrefightCapacity).Monsters.value(1).Name);
+                     LoadMonsters(u"monsters.cfg"_s, MonsterCatalogue::PrefightCapacity).Monsters.value(0).Name);
         } else {
             QCOMPARE(next.text(u"Pstat_1"_s), u"2"_s);
             QCOMPARE(next.text(u"Pstat_0"_s), u"12"_s);
@@ -239,8 +278,6 @@ private slots:
         // In the middle of the title.
         QCOMPARE(powrot->geometry().center(), g.view(u"Pelmorian"_s)->rect().center());
 
-        if (closed == u"Prefight"_s)
-            g.roll(3, 1, 5);
         QVERIFY(g.click(u"Powrot"_s));
         QCOMPARE(g.shown(), QStringList{back});
         QVERIFY(!powrot->isVisible());
@@ -252,6 +289,127 @@ private slots:
         if (closed == u"CTsklep"_s)
             QCOMPARE(g.text(u"Imie"_s), u"Kosiarz"_s);
         QCOMPARE(Game::alerts(), QStringList());
+    }
+
+    // Coming back to a fight gains nothing and loses nothing: closed by its
+    // frame after "Śmierć!" and reopened by the title, or the program killed
+    // there and the game continued, the fight is as it was left, nothing
+    // rolled again; the death then ends the game as it would have.
+    void deathComesBack_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("closed by its frame") << false;
+        QTest::newRow("program killed") << true;
+    }
+    void deathComesBack()
+    {
+        QFETCH(bool, killed);
+        Game g;
+        QVERIFY(playToDeath(g));
+        const QJsonObject before = stateOf(g, u"Fight"_s);
+        const int draws = g.dice.draws;
+        std::optional<Game> next;
+        Game* on = &g;
+        if (killed) {
+            // The title's close writes nothing: as good as a kill.
+            QVERIFY(closeTitle(g));
+            next.emplace(g);
+            on = &*next;
+            QCOMPARE(on->shown(), QStringList{u"Wznow"_s});
+            QVERIFY(on->click(u"Kontynuuj"_s));
+        } else {
+            QVERIFY(closeByFrame(g, u"Fight"_s));
+            QVERIFY(g.click(u"Powrot"_s));
+        }
+        QCOMPARE(on->shown(), QStringList{u"Fight"_s});
+        QVERIFY(on->visible(u"FDamage"_s));
+        QCOMPARE(on->text(u"OpisDMG"_s), u"Śmierć!"_s);
+        QCOMPARE(on->text(u"IleDMG"_s), u"3 3 3 3 2 1 "_s);
+        QCOMPARE(on->text(u"Pstat_0"_s), u"-3"_s);
+        QCOMPARE(stateOf(*on, u"Fight"_s), before);
+        QCOMPARE(g.dice.draws, draws);
+        if (next)
+            QCOMPARE(next->dice.draws, 0);
+        QVERIFY(on->click(u"CloseDMG"_s));
+        QCOMPARE(on->shown(), QStringList{u"KoniecGry"_s});
+        QCOMPARE(on->text(u"Wynik"_s), u"Wszyscy bohaterowie polegli."_s);
+        QVERIFY(!g.dir.exists(u"wznow.cfg"_s));
+        QVERIFY(!g.dir.exists(u"walka.cfg"_s));
+        QCOMPARE(Game::alerts(), QStringList());
+    }
+
+    // A fight left in its third turn goes on in its third turn, with every
+    // value of the hero and of each monster, after a close box or a kill;
+    // the pre-fight window comes back with the group it drew.
+    void fightAndPreparationComeBack_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("pre-fight, closed by its frame") << u"Prefight"_s << false;
+        QTest::newRow("pre-fight, program killed") << u"Prefight"_s << true;
+        QTest::newRow("fight, closed by its frame") << u"Fight"_s << false;
+        QTest::newRow("fight, program killed") << u"Fight"_s << true;
+    }
+    void fightAndPreparationComeBack()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, killed);
+        Game g;
+        QVERIFY(startTwoHeroes(g));
+        QVERIFY(playOnTo(g, window));
+        // The lowest roll of every die from here on: the rats barely hurt.
+        for (int i = 0; i < 400; ++i)
+            g.dice.push(0.0f);
+        if (window == u"Fight"_s) {
+            for (int turn = 1; turn < 3; ++turn) {
+                QVERIFY(g.click(u"NastTura"_s));
+                if (g.visible(u"FDamage"_s))
+                    QVERIFY(g.click(u"CloseDMG"_s));
+            }
+            QVERIFY(g.pick(u"Bron"_s, u"Nóż"_s));
+        }
+        const QJsonObject before = stateOf(g, window);
+        const int draws = g.dice.draws;
+        std::optional<Game> next;
+        Game* on = &g;
+        if (killed) {
+            QVERIFY(closeTitle(g));
+            next.emplace(g);
+            on = &*next;
+            QVERIFY(on->click(u"Kontynuuj"_s));
+        } else {
+            QVERIFY(closeByFrame(g, window));
+            QVERIFY(g.click(u"Powrot"_s));
+        }
+        QCOMPARE(on->shown(), QStringList{window});
+        QCOMPARE(stateOf(*on, window), before);
+        QCOMPARE(g.dice.draws, draws);
+        if (next)
+            QCOMPARE(next->dice.draws, 0);
+        QCOMPARE(Game::alerts(), QStringList());
+    }
+
+    // A hero file a finished game left behind never joins a new game: a
+    // player whose creation was closed unsaved is refused, whatever the file
+    // of his slot holds.
+    void heroOfAnEarlierGameStaysOut()
+    {
+        Game g;
+        QVERIFY(playToDeath(g));
+        QVERIFY(g.click(u"CloseDMG"_s));
+        QCOMPARE(g.clickToExit(u"Zamknij"_s), 0);
+        const QByteArray gra = g.file(u"gra.cfg"_s);
+
+        Game next(g);
+        QCOMPARE(next.shown(), QStringList{u"Main"_s});
+        QVERIFY(next.click(u"GraczM_0"_s));
+        QVERIFY(closeByFrame(next, u"CTmhero"_s));
+        QVERIFY(next.click(u"Powrot"_s));
+        QVERIFY(next.click(u"Start"_s));
+        QCOMPARE(next.shown(), QStringList{u"Main"_s});
+        QCOMPARE(Game::alerts(), QStringList{u"Nie można zacząć gry: bohater gracza 1 (plik hero1.boh) nie został "
+                                             "zapisany. Kliknij „Stwórz” przy tym graczu i zapisz bohatera."_s});
+        QCOMPARE(next.file(u"gra.cfg"_s), gra);
     }
 
     // A record that cannot be taken up never stops the start: the roster
@@ -314,9 +472,10 @@ private slots:
         QCOMPARE(Game::alerts(), QStringList());
     }
 
-    // The record cannot be saved: the players are told as for any failed
-    // save, and the hand-over the record belongs to goes on all the same.
-    void recordSaveFailureDoesNotStopTheGame()
+    // The record is part of the step it belongs to: when it cannot be
+    // saved, the step is not made, the players are told as for any failed
+    // save, and the same button goes on once the cause is gone.
+    void recordSaveFailureStopsItsStep()
     {
         Game g;
         QVERIFY(g.click(u"GraczM_0"_s));
@@ -325,11 +484,20 @@ private slots:
         QVERIFY(QDir(g.dir.path()).mkdir(u"wznow.cfg"_s));
         g.roll(1, 1, 4);
         QVERIFY(g.click(u"Start"_s));
-        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
-        QCOMPARE(g.text(u"Imie"_s), u"Kosiarz"_s);
+        QCOMPARE(g.shown(), QStringList{u"Main"_s});
         const QStringList alerts = Game::alerts();
         QCOMPARE(alerts.size(), 1);
-        QVERIFY2(alerts[0].contains(u"wznow.cfg"_s), qPrintable(alerts[0]));
+        QVERIFY2(alerts[0].startsWith(u"Nie można zapisać pliku wznow.cfg"_s), qPrintable(alerts[0]));
+        QVERIFY(!g.dir.exists(u"gra.cfg"_s) && !g.dir.exists(u"sklep.cfg"_s));
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                box->close();
+        }
+        QVERIFY(QDir(g.dir.path()).rmdir(u"wznow.cfg"_s));
+        QVERIFY(g.click(u"Start"_s));
+        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QCOMPARE(g.text(u"Imie"_s), u"Kosiarz"_s);
+        QVERIFY(g.dir.exists(u"wznow.cfg"_s));
         g.roll(1, 1, 5);
         QVERIFY(g.click(u"w1"_s));
         QCOMPARE(g.shown(), QStringList{u"Prefight"_s});

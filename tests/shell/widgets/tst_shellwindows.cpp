@@ -1,4 +1,5 @@
 #include "shell/mainmodel.h"
+#include "shell/newgame.h"
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
@@ -189,6 +190,7 @@ private slots:
         QTest::mouseClick(p.in<QPushButton>(roster, u"GraczM_0"_s), Qt::LeftButton);
         p.windows.show(u"Main"_s);
         p.dir.write(u"hero1.boh"_s, QByteArray()); // as creation saves him
+        NewGame::heroSaved(u"hero1.boh"_s);
         QPointer<FormView> old(roster);
         QTest::mouseClick(p.in<QPushButton>(roster, u"Start"_s), Qt::LeftButton);
         QVERIFY(!p.windows.isLoaded(u"Main"_s));

@@ -1,0 +1,166 @@
+#include "combat/fightmodel.h"
+
+#include "datafiles/dataerror.h"
+#include "datafiles/progress.h"
+#include "datafiles/textfile.h"
+#include "shell/progressfile.h"
+
+#include <cstdio>
+
+// The fight after every action: what a reopened fight window needs to be the
+// window as it was left, nothing rolled again and nothing lost.
+
+namespace pel {
+namespace {
+
+QString fileName() { return QLatin1String(Progress::FightFile); }
+
+QByteArray monsterBytes(const MonsterRecord& m)
+{
+    TextFileWriter w;
+    writeMonster(w, m);
+    return w.bytes(fileName());
+}
+
+MonsterRecord monsterFrom(const QByteArray& bytes)
+{
+    TextFileReader r(fileName(), bytes);
+    return readMonster(r);
+}
+
+void reportUnusable(const QString& why)
+{
+    // The fight starts as its step left it; the one who started the program
+    // from a terminal learns why.
+    std::fprintf(stderr, "Pelmorian: the fight's saved progress cannot be used: %s\n",
+                 why.simplified().toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+void FightModel::saveProgress()
+{
+    if (!inPlay_ || handedOver_)
+        return;
+    ProgressFile p(fileName());
+    try {
+        p.setBytes(QStringLiteral("fight.cfg"), fightCfg_);
+        p.setNumber(QStringLiteral("MonsterFirst"), MonsterFirst);
+        p.setText(QStringLiteral("HeroFile"), HeroFile);
+        p.setNumber(QStringLiteral("TabakaBonus"), TabakaBonus);
+        p.setBytes(QStringLiteral("Monster"), monsterBytes(Monster));
+        p.setNumbers(QStringLiteral("MonHP"), MonHP);
+        p.setNumbers(QStringLiteral("MonArm"), MonArm);
+        p.setNumber(QStringLiteral("MonsterIndex"), MonsterIndex);
+        p.setNumber(QStringLiteral("TargetIndex"), TargetIndex);
+        p.setBytes(QStringLiteral("Hero"), heroFileBytes(Hero, HeroFile));
+        p.setFlag(QStringLiteral("CanCast"), CanCast);
+        p.setFlag(QStringLiteral("CanShoot"), CanShoot);
+        p.setFlag(QStringLiteral("CanStrike"), CanStrike);
+        p.setFlag(QStringLiteral("BerserkerBlow"), BerserkerBlow);
+        p.setFlag(QStringLiteral("AmmoLoaded"), AmmoLoaded);
+        p.setFlag(QStringLiteral("ReloadNeeded"), ReloadNeeded);
+        p.setNumber(QStringLiteral("ArmourBonus"), ArmourBonus);
+        p.setNumber(QStringLiteral("ArmourBonusTurns"), ArmourBonusTurns);
+        p.setNumber(QStringLiteral("LuckCharges"), LuckCharges);
+        p.setText(QStringLiteral("WeaponKind"), WeaponKind);
+        p.setNumber(QStringLiteral("WeaponIndex"), WeaponIndex);
+        p.setNumbers(QStringLiteral("WeaponDice"),
+                     std::array<qint16, 4>{WeaponDice.Low, WeaponDice.High, WeaponDice.Count, WeaponDice.Bonus});
+        p.setNumber(QStringLiteral("AttackDamage"), AttackDamage);
+        p.setFlag(QStringLiteral("HeroSurvived"), HeroSurvived);
+        p.values()[QStringLiteral("controls")] = controlsState();
+        p.save(&lastProgress_);
+        progressFailed_ = false;
+    } catch (const DataError& e) {
+        // The fight goes on; only coming back to this very moment is lost.
+        // Said once, not at every click of a fight on a full disk.
+        if (!progressFailed_)
+            setAlert(e.message());
+        progressFailed_ = true;
+    }
+}
+
+bool FightModel::restoreProgress()
+{
+    try {
+        const std::optional<ProgressFile> saved = ProgressFile::load(fileName());
+        if (!saved)
+            return false;
+        const ProgressFile& p = *saved;
+        // Progress of another fight (a fight.cfg written since without the
+        // step that removes it) is no progress of this one.
+        const QByteArray cfg = WorkDir::readFile(QLatin1String(FightCfg::FileName));
+        if (p.bytes(QStringLiteral("fight.cfg")) != cfg) {
+            reportUnusable(QStringLiteral("it belongs to another fight"));
+            return false;
+        }
+        const QString heroFile = p.text(QStringLiteral("HeroFile"));
+        const MonsterRecord monster = monsterFrom(p.bytes(QStringLiteral("Monster")));
+        const qint16 monsterIndex = p.number(QStringLiteral("MonsterIndex"));
+        const qint16 targetIndex = p.number(QStringLiteral("TargetIndex"));
+        const qint16 weaponIndex = p.number(QStringLiteral("WeaponIndex"));
+        const QString weaponKind = p.text(QStringLiteral("WeaponKind"));
+        // Every index the rules read a table by stays inside it.
+        if (monsterIndex < 0 || monsterIndex >= qint16(Hero.Kills.size()))
+            p.fail(QStringLiteral("MonsterIndex"));
+        if (targetIndex < -1 || targetIndex >= monster.GroupSize)
+            p.fail(QStringLiteral("TargetIndex"));
+        if (weaponIndex < 0 || weaponIndex >= 20)
+            p.fail(QStringLiteral("WeaponIndex"));
+        if (!weaponKind.isEmpty() && weaponKind != QLatin1String("w") && weaponKind != QLatin1String("s"))
+            p.fail(QStringLiteral("WeaponKind"));
+        if (WorkDir::resolve(heroFile).isEmpty())
+            p.fail(QStringLiteral("HeroFile"));
+        const HeroRecord hero = heroFromBytes(fileName(), p.bytes(QStringLiteral("Hero")));
+        const auto dice = p.numbers<4>(QStringLiteral("WeaponDice"));
+
+        // Everything is read before anything is set: a broken value leaves
+        // the window as laid out, for the load from the step's files.
+        const qint16 monsterFirst = p.number(QStringLiteral("MonsterFirst"));
+        const qint16 tabaka = p.number(QStringLiteral("TabakaBonus"));
+        const auto hp = p.numbers<MaxGroup>(QStringLiteral("MonHP"));
+        const auto armour = p.numbers<MaxGroup>(QStringLiteral("MonArm"));
+        const bool flags[] = {p.flag(QStringLiteral("CanCast")),      p.flag(QStringLiteral("CanShoot")),
+                              p.flag(QStringLiteral("CanStrike")),    p.flag(QStringLiteral("BerserkerBlow")),
+                              p.flag(QStringLiteral("AmmoLoaded")),   p.flag(QStringLiteral("ReloadNeeded")),
+                              p.flag(QStringLiteral("HeroSurvived"))};
+        const qint16 numbers[] = {p.number(QStringLiteral("ArmourBonus")), p.number(QStringLiteral("ArmourBonusTurns")),
+                                  p.number(QStringLiteral("LuckCharges")), p.number(QStringLiteral("AttackDamage"))};
+        LoadWeapons();
+        restoreControls(p.object(QStringLiteral("controls")));
+
+        fightCfg_ = cfg;
+        MonsterFirst = monsterFirst;
+        HeroFile = heroFile;
+        TabakaBonus = tabaka;
+        Monster = monster;
+        MonHP = hp;
+        MonArm = armour;
+        MonsterIndex = monsterIndex;
+        TargetIndex = targetIndex;
+        Hero = hero;
+        CanCast = flags[0];
+        CanShoot = flags[1];
+        CanStrike = flags[2];
+        BerserkerBlow = flags[3];
+        AmmoLoaded = flags[4];
+        ReloadNeeded = flags[5];
+        HeroSurvived = flags[6];
+        ArmourBonus = numbers[0];
+        ArmourBonusTurns = numbers[1];
+        LuckCharges = numbers[2];
+        AttackDamage = numbers[3];
+        WeaponKind = weaponKind;
+        WeaponIndex = weaponIndex;
+        WeaponDice = DiceSpec{dice[0], dice[1], dice[2], dice[3]};
+        lastProgress_.clear();
+        return true;
+    } catch (const DataError& e) {
+        reportUnusable(e.message());
+        return false;
+    }
+}
+
+} // namespace pel
