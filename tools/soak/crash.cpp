@@ -154,7 +154,7 @@ public:
             ::kill(pid_t(p.processId()), SIGKILL);
             timerKilled = true;
         }
-        if (!p.waitForFinished(600000)) {
+        if (p.state() != QProcess::NotRunning && !p.waitForFinished(600000)) {
             p.kill();
             p.waitForFinished(5000);
             r.findings << QStringLiteral("the child ran for ten minutes");

@@ -81,7 +81,8 @@ QString describeWindow(FormView* view)
             QStringList items;
             for (int i = 0; i < list->count(); ++i)
                 items << list->item(i)->text();
-            text = items.join(QLatin1Char('|')) + QStringLiteral(" @%1").arg(list->currentRow());
+            // The row a player last clicked is no value of the game.
+            text = items.join(QLatin1Char('|'));
         } else {
             continue;
         }
