@@ -109,7 +109,94 @@ public:
     bool ok() const { return ok_; }
     const QString& play() const { return play_; }
 
+    // A link in the folder to a folder outside it, which holds a file
+    // named like one of the game's temporaries: the start-up clean-up must
+    // not reach it.
+    void placeLinkBait() const
+    {
+        const QString outside = QDir(root_).filePath(QStringLiteral("outside"));
+        QDir().mkpath(outside);
+        QFile decoy(QDir(outside).filePath(QStringLiteral("notes.cfg.pelmorian-tmp-Bait00")));
+        if (!decoy.exists() && decoy.open(QIODevice::WriteOnly))
+            decoy.write("a file of someone else's\n");
+        decoy.close();
+        QFile::link(outside, QDir(play_).filePath(QStringLiteral("linked")));
+    }
+
+    QStringList checkLinkBait() const
+    {
+        if (QFileInfo::exists(QDir(root_).filePath(QStringLiteral("outside/notes.cfg.pelmorian-tmp-Bait00"))))
+            return {};
+        return {QStringLiteral("the start-up clean-up removed a file outside the game folder, through a link in it")};
+    }
+
     ChildRun run(const ChildSpec& spec) const
+    {
+        placeLinkBait();
+        ChildRun r = runChild(spec);
+        r.findings << checkLinkBait();
+        return r;
+    }
+
+    // The folder as it is, copied, with the hand-over of the window in play
+    // naming another hero than gra.cfg's first: the game's own program must
+    // not offer to continue it. Empty when no game is recorded.
+    QStringList disagreeingRecord() const
+    {
+        const QString copy = QDir(root_).filePath(QStringLiteral("disagree"));
+        QDir(copy).removeRecursively();
+        auto lines = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
+        };
+        const QList<QByteArray> record = lines(QDir(play_).filePath(QStringLiteral("wznow.cfg")));
+        const QList<QByteArray> gra = lines(QDir(play_).filePath(QStringLiteral("gra.cfg")));
+        if (record.size() < 2 || gra.size() < 2 || !QDir().mkpath(copy) || !drive::stageDataSet(play_, copy))
+            return {};
+        const QByteArray window = record[0].trimmed();
+        const QString file = window == "CTsklep" ? QStringLiteral("sklep.cfg")
+                             : window == "Prefight" ? QStringLiteral("pref.cfg")
+                                                    : QStringLiteral("fight.cfg");
+        const int line = file == QLatin1String("fight.cfg") ? 1 : 0;
+        QList<QByteArray> handover = lines(QDir(copy).filePath(file));
+        if (handover.size() <= line)
+            return {};
+        const QByteArray first = gra[1].trimmed();
+        QByteArray other;
+        for (int i = 1; i <= 4 && other.isEmpty(); ++i) {
+            const QByteArray name = "hero" + QByteArray::number(i) + ".boh";
+            if (name != first && name != handover[line].trimmed())
+                other = name;
+        }
+        handover[line] = other + '\r';
+        // A new file: the copy's files are links to the folder's.
+        QFile::remove(QDir(copy).filePath(file));
+        QFile out(QDir(copy).filePath(file));
+        if (!out.open(QIODevice::WriteOnly))
+            return {};
+        out.write(handover.join('\n'));
+        out.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("PEL_EXIT_AFTER_START"), QStringLiteral("1"));
+        env.remove(QStringLiteral("LD_PRELOAD"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(copy);
+        p.start(o_.program, {});
+        if (!p.waitForFinished(30000))
+            p.kill();
+        p.waitForFinished(5000);
+        const QString shown = QString::fromUtf8(p.readAllStandardOutput()).section(QLatin1String("windows:"), 1).section(QLatin1Char('\n'), 0, 0);
+        QDir(copy).removeRecursively();
+        if (shown.contains(QLatin1String("Wznow")))
+            return {QStringLiteral("the game was offered to continue although %1 gives the turn to %2 and gra.cfg to %3")
+                        .arg(file, QString::fromLatin1(other), QString::fromLatin1(first))};
+        return {};
+    }
+
+private:
+    ChildRun runChild(const ChildSpec& spec) const
     {
         ChildRun r;
         const QString log = QDir(root_).filePath(QStringLiteral("shim.log"));
@@ -199,6 +286,7 @@ public:
         return r;
     }
 
+public:
     // Every file of the folder and its bytes, temporaries included.
     QMap<QString, QByteArray> everyFile() const
     {
@@ -293,7 +381,7 @@ private:
 // A child's shim log: every name change it made, "rename NAME" or "unlink NAME".
 struct Totals {
     std::atomic<long> games{0}, runs{0}, kills{0}, restarts{0}, frameCloses{0}, secondCopies{0}, findings{0},
-        over{0}, diskFaultRuns{0};
+        over{0}, diskFaultRuns{0}, disagreeing{0};
     std::mutex lock;
     QMap<QString, int> steps;
     QMap<QString, int> outcomes;
@@ -413,6 +501,15 @@ void crashGame(const CrashOptions& o, const QString& scratch, quint64 seed, Tota
         if (r.killedAsPlanned) {
             ++t.kills;
             compareNext = spec.dieAfterAction > 0;
+            if (chance(0.1)) {
+                ++t.disagreeing;
+                const QStringList f = site.disagreeingRecord();
+                if (!f.isEmpty()) {
+                    report(t, where + QStringLiteral(" (a record that disagrees)"), f);
+                    outcome = QStringLiteral("finding");
+                    break;
+                }
+            }
             if (chance(0.15)) {
                 ++t.secondCopies;
                 const QStringList f = site.secondCopy();
@@ -469,14 +566,15 @@ int runCrashSoak(const CrashOptions& o)
             .arg(t.runs.load())
             .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1));
     say(QStringLiteral("crash soak: kills %1, restarts %2, frame closes %3, second copies %4, runs with a failing disk "
-                       "%5, games played to their end %6; findings: %7")
+                       "%5, games played to their end %6, records made to disagree %8; findings: %7")
             .arg(t.kills.load())
             .arg(t.restarts.load())
             .arg(t.frameCloses.load())
             .arg(t.secondCopies.load())
             .arg(t.diskFaultRuns.load())
             .arg(t.over.load())
-            .arg(t.findings.load()));
+            .arg(t.findings.load())
+            .arg(t.disagreeing.load()));
     say(QStringLiteral("crash soak: steps seen: ") + joinCounts(t.steps));
     say(QStringLiteral("crash soak: games ended by: ") + joinCounts(t.outcomes));
     return t.findings.load() > 0 ? 1 : 0;
@@ -553,6 +651,10 @@ int runKillSteps(const CrashOptions& o)
             return;
         }
         ++t.kills;
+        // The folder as the kill left it, with the window's hand-over naming
+        // another hero, must not be offered.
+        ++t.disagreeing;
+        report(t, where + QStringLiteral(", a record that disagrees"), site.disagreeingRecord());
         // Started again, taken up by "Kontynuuj grę", and played on to the
         // end of the game or a few steps further.
         ChildSpec again;
