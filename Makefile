@@ -13,6 +13,7 @@ FUZZ  ?= build-fuzz
 GAMES ?= 3000
 SEED  ?=
 FAULTS ?=
+CRASH ?=
 SECONDS ?= 60
 CI_GAMES ?= 300
 
@@ -78,8 +79,15 @@ asan: configure
 
 # make soak GAMES=N [SEED=S] [FAULTS=1]: N games of random play under the
 # sanitizers; FAULTS=1 breaks the disk, the folder or a file now and then.
+# CRASH=1: the game is killed and started again in the same folder instead
+# (pel_soak --crash), then the kill tests of every kind of step.
 soak: asan
+ifneq ($(filter-out 0,$(CRASH)),)
+	$(ASAN)/tools/soak/pel_soak --crash --games $(GAMES) --jobs $(JOBS) $(if $(SEED),--seed $(SEED))
+	$(ASAN)/tools/soak/pel_soak --kill-steps --jobs $(JOBS) --seed $(if $(SEED),$(SEED),5)
+else
 	$(ASAN)/tools/soak/pel_soak --games $(GAMES) --jobs $(JOBS) $(if $(SEED),--seed $(SEED)) $(if $(filter-out 0,$(FAULTS)),--faults)
+endif
 
 # make fuzz SECONDS=N: every reader's target for N seconds under libFuzzer.
 fuzz: configure

@@ -1,4 +1,5 @@
 #include "faults.h"
+#include "shimcontrol.h"
 
 #include "datafiles/workdir.h"
 
@@ -287,11 +288,15 @@ QString FaultSite::inject(FaultKind kind, const std::function<int(int)>& pick)
     auto oneOf = [&](const QStringList& names) { return names.isEmpty() ? QString() : names[pick(int(names.size()))]; };
     QString target;
     switch (kind) {
+    // With the crash soak's library preloaded the disk fails at the system
+    // calls, so a write that goes round the game's own hook fails as well.
     case FaultKind::DiskFull:
-        WorkDir::injectWriteFailure(ENOSPC);
+        if (shimControl("fail", ENOSPC) < 0)
+            WorkDir::injectWriteFailure(ENOSPC);
         break;
     case FaultKind::ReadOnly:
-        WorkDir::injectWriteFailure(EROFS);
+        if (shimControl("fail", EROFS) < 0)
+            WorkDir::injectWriteFailure(EROFS);
         break;
     case FaultKind::FolderForHandover:
         target = replaceByFolder(oneOf(handoversInPlay(play_)));
@@ -331,6 +336,7 @@ void FaultSite::remove()
         return;
     active_ = false;
     WorkDir::injectWriteFailure(0);
+    shimControl("fail", 0);
     // Backwards, so that a name swapped twice gets its first original back.
     for (auto it = swaps_.crbegin(); it != swaps_.crend(); ++it) {
         const Swap& swap = *it;
@@ -357,7 +363,8 @@ void FaultSite::remove()
 QMap<QString, QByteArray> snapshotWorkingFiles()
 {
     QMap<QString, QByteArray> files;
-    for (const QString& name : handoverNames()) {
+    // The record of the window in play is one of the step's files too.
+    for (const QString& name : handoverNames() + QStringList{QStringLiteral("wznow.cfg")}) {
         QFile f(name);
         struct stat st;
         if (lstatOf(name, st) && S_ISREG(st.st_mode) && f.open(QIODevice::ReadOnly))

@@ -5,6 +5,7 @@
 // be shown. Shared by player.cpp and goalplayer.cpp only.
 
 #include "faults.h"
+#include "ledger.h"
 #include "player.h"
 
 #include "dice/kosci.h"
@@ -50,6 +51,10 @@ public:
         strong_ = options_.strongEvery > 0 && seed % quint64(options_.strongEvery) == 0;
         report_.strong = strong_;
         heroesWanted_ = strong_ ? 1 + pick(2) : 1;
+        if (!options_.heroKinds.isEmpty()) {
+            strong_ = true;
+            heroesWanted_ = int(options_.heroKinds.size());
+        }
     }
 
     GameReport run();
@@ -77,6 +82,16 @@ private:
     bool atHandOver();
     void checkGoal(bool quit);
     QString gameEnd();
+
+    // The crash child (crashplay.cpp): the ledger judged at start-up and
+    // after every action, the heroes' items, the frame's close and the way
+    // back, the window compared after a kill.
+    QChar kindOf(const QString& heroFile) const;
+    bool crashMode() const { return !options_.ledger.isEmpty(); }
+    void crashStartup();
+    void crashCheck(const QString& action);
+    QString crashFrameClose();
+    void giveItems();
 
     // One action under a fault, checked once the fault is gone.
     struct FaultCheck {
@@ -121,6 +136,11 @@ private:
     int goalLeft_ = 0;
     QString goalWhy_;
     QList<FormView*> goalStart_;
+
+    Ledger ledger_;
+    QString expectedWindow_;   // after a kill between actions: the window in play as it was left
+    QString expectedControls_;
+    long lastEntries_ = 0; // the shim's count of name changes at the last check
 };
 
 } // namespace pel::soak

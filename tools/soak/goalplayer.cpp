@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,9 +71,39 @@ QStringList spendEverything()
 
 } // namespace
 
+// The crash child's heroes: S strong, W weak, one letter a slot; the hero
+// of a hand-over file by the digit of his file's name.
+QChar Game::kindOf(const QString& heroFile) const
+{
+    const int slot = heroFile.mid(4, 1).toInt() - 1;
+    return slot >= 0 && slot < options_.heroKinds.size() ? options_.heroKinds[slot] : QLatin1Char('S');
+}
+
 QStringList Game::planFor(FormView* window)
 {
     const QString name = window->objectName();
+    if (!options_.heroKinds.isEmpty()) {
+        auto visitor = [](const char* file) {
+            QFile f{QLatin1String(file)};
+            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readLine()).trimmed() : QString();
+        };
+        if (name == QLatin1String("CTmhero")) {
+            if (kindOf(visitor("makehro.cfg")) == QLatin1Char('W'))
+                return {QStringLiteral("Imie=Slaby"), QStringLiteral("PLUS_6")};
+            return QStringList{QStringLiteral("Imie=Bohater")} + spendEverything();
+        }
+        if (name == QLatin1String("CTsklep") && kindOf(visitor("sklep.cfg")) == QLatin1Char('S')) {
+            QStringList plan;
+            for (int i = 0; i < 9; ++i)
+                plan << QStringLiteral("PLUS_%1").arg(i);
+            return plan;
+        }
+        // One item a preparation while the hero has any: each must show in
+        // the fight once.
+        if (name == QLatin1String("Prefight"))
+            return {QStringLiteral("Przedmioty#0"), QStringLiteral("Uzyj")};
+        return {};
+    }
     // What the random player typed may be text the files cannot carry.
     if (!strong_) {
         if (name == QLatin1String("CTmhero"))
@@ -156,6 +187,14 @@ QString Game::finalStep(FormView* window)
             if (!QFileInfo(QStringLiteral("hero%1.boh").arg(i + 1)).isFile())
                 done = clickIf(window, QStringLiteral("GraczM_%1").arg(i));
         }
+        if (done.isEmpty() && marked < heroesWanted_ && !options_.heroKinds.isEmpty()) {
+            // The starting points of the slot about to be created.
+            const QString points = options_.heroKinds[marked] == QLatin1Char('W') ? QStringLiteral("12")
+                                                                                 : QStringLiteral("30000");
+            const auto* typed = window->findChild<QLineEdit*>(QStringLiteral("ile_punktow"));
+            if (typed && typed->text() != points)
+                done = doStep(window, QStringLiteral("ile_punktow=") + points);
+        }
         if (done.isEmpty() && marked < heroesWanted_)
             done = clickIf(window, QStringLiteral("GraczM_%1").arg(marked));
         if (done.isEmpty())
@@ -202,7 +241,9 @@ QString Game::finalStep(FormView* window)
                 open << i;
         }
         if (!open.isEmpty())
-            done = clickIf(window, QStringLiteral("w%1").arg(strong_ ? open.last() : open[pick(int(open.size()))]));
+            done = clickIf(window, QStringLiteral("w%1").arg(strong_ || !options_.heroKinds.isEmpty()
+                                                                  ? open.last()
+                                                                  : open[pick(int(open.size()))]));
     } else if (name == QLatin1String("KoniecGry")) {
         done = clickIf(window, QStringLiteral("Zamknij"));
     } else if (name == QLatin1String("Wznow")) {

@@ -13,6 +13,7 @@
 // costs only itself: the worker reports it and a new one goes on with the
 // next seed. Exits 1 when there was a finding, 0 otherwise.
 
+#include "crash.h"
 #include "player.h"
 #include "watchdog.h"
 
@@ -43,6 +44,9 @@ struct Options {
     bool seedGiven = false;
     int jobs = 1;
     bool worker = false;
+    bool child = false;
+    bool crash = false;
+    bool killSteps = false;
     // Seconds. A hero file is synced to the disk, which on a busy shared disk
     // was seen to take 4.6 s; a hang is for good.
     double actionLimit = 10.0;
@@ -94,7 +98,9 @@ struct Totals {
 {
     std::fprintf(stderr, "usage: pel_soak [--games N] [--seed S] [--actions K] [--jobs J] [--data DIR] [--faults]\n"
                          "                [--action-limit SECONDS] [--strong-every N] [--goal-budget K] [--trace]\n"
-                         "                [--no-close]\n");
+                         "                [--no-close]\n"
+                         "       pel_soak --crash [--games N] [--seed S] [--jobs J] [--actions K]   (kills and restarts)\n"
+                         "       pel_soak --kill-steps [--seed S] [--jobs J]   (a kill before each rename of each step)\n");
     std::exit(2);
 }
 
@@ -134,6 +140,32 @@ Options parse(int argc, char** argv)
                 o.player.closeWindows = false;
             else if (a == "--worker")
                 o.worker = true;
+            else if (a == "--crash")
+                o.crash = true;
+            else if (a == "--kill-steps")
+                o.killSteps = true;
+            else if (a == "--child")
+                o.child = true;
+            else if (a == "--folder")
+                o.player.folder = QString::fromLocal8Bit(value().c_str());
+            else if (a == "--ledger")
+                o.player.ledger = QString::fromLocal8Bit(value().c_str());
+            else if (a == "--kinds")
+                o.player.heroKinds = QString::fromLocal8Bit(value().c_str());
+            else if (a == "--random-share")
+                o.player.randomShare = std::stod(value());
+            else if (a == "--frame-close-rate")
+                o.player.frameCloseRate = std::stod(value());
+            else if (a == "--die-after-action")
+                o.player.dieAfterAction = std::stoi(value());
+            else if (a == "--compare-window")
+                o.player.compareWindow = true;
+            else if (a == "--startup-only")
+                o.player.startupOnly = true;
+            else if (a == "--disk-faults") {
+                o.player.faults = true;
+                o.player.diskFaultsOnly = true;
+            }
             else
                 usage();
         } catch (const std::logic_error&) {
@@ -449,6 +481,39 @@ int main(int argc, char** argv)
     qputenv("QT_HASH_SEED", "0");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    if (o.crash || o.killSteps) {
+        QCoreApplication app(argc, argv);
+        pel::soak::CrashOptions c;
+        c.self = QCoreApplication::applicationFilePath();
+        c.dataDir = o.dataDir;
+        c.shim = QStringLiteral(PEL_SOAKSHIM);
+        c.program = QStringLiteral(PEL_PROGRAM);
+        c.seed = o.seed;
+        c.games = o.games;
+        c.jobs = o.jobs;
+        c.trace = o.player.trace;
+        if (o.player.maxActions != pel::soak::PlayerOptions().maxActions)
+            c.actions = o.player.maxActions;
+        return o.crash ? pel::soak::runCrashSoak(c) : pel::soak::runKillSteps(c);
+    }
+
+    if (o.child) {
+        qInstallMessageHandler(collectMessage);
+        QApplication app(argc, argv);
+        pel::soak::installCrashNote();
+        pel::prepareApplication();
+        pel::soak::startWatchdog(int(o.actionLimit * 1000.0), QString());
+        const pel::soak::GameReport r = pel::soak::playGame(o.seed, o.dataDir, o.player);
+        for (const QString& f : r.findings)
+            print(QStringLiteral("FINDING %1").arg(f));
+        print(QStringLiteral("@childend %1\t%2\t%3\t%4")
+                  .arg(r.outcome)
+                  .arg(r.over ? 1 : 0)
+                  .arg(r.actions)
+                  .arg(r.frameCloses));
+        return r.findings.isEmpty() ? 0 : 1;
+    }
 
     if (!o.worker) {
         QElapsedTimer clock;

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -113,6 +114,15 @@ Game* g_game = nullptr;
 
 bool Game::prepareDirectory()
 {
+    if (!options_.folder.isEmpty()) {
+        // The crash child plays on in the folder of the runs before it; the
+        // watched folders beside it are its own.
+        const QString root = QFileInfo(options_.folder).absolutePath();
+        for (const char* own : {"bait", "keep"})
+            QDir(QDir(root).filePath(QLatin1String(own))).removeRecursively();
+        site_ = std::make_unique<FaultSite>(root);
+        return site_->isValid() && QDir::setCurrent(options_.folder);
+    }
     if (!dir_.isValid())
         return false;
     const QString play = QDir(dir_.path()).filePath(QStringLiteral("play"));
@@ -279,6 +289,8 @@ void Game::checkAfter(const QString& action)
         finding(QStringLiteral("a temporary file was left behind: %1 (after: %2)").arg(t, action));
     for (const QString& name : site_->openedOutside())
         finding(QStringLiteral("a file outside the game folder was opened: %1 (after: %2)").arg(name, action));
+    if (crashMode() && !over_)
+        crashCheck(action);
 }
 
 void Game::checkFault(const FaultCheck& before, const QString& action)
@@ -376,7 +388,7 @@ GameReport Game::run()
     }
     g_game = this;
     const ScopedGenerator generator(dice_);
-    const int cap = strong_ ? options_.strongMaxActions : options_.maxActions;
+    const int cap = strong_ && !crashMode() ? options_.strongMaxActions : options_.maxActions;
     QList<QMessageBox*> seen; // each message is counted once
     // A program ended by its title may be started again in the same folder,
     // the way players take an interrupted game up again.
@@ -432,9 +444,13 @@ GameReport Game::run()
             noteWindows();
             collectAlerts();
             judgeMessages(QStringLiteral("start-up"));
+            if (crashMode())
+                crashStartup();
             checkAfter(QStringLiteral("start-up"));
+            if (crashMode() && options_.startupOnly)
+                report_.outcome = QStringLiteral("start-up only");
             QElapsedTimer clock;
-            while (!over_ && stillPlayable()) {
+            while (!over_ && !(crashMode() && options_.startupOnly) && stillPlayable()) {
                 if (windows.quitRequested()) {
                     report_.outcome = gameEnd();
                     break;
@@ -463,7 +479,8 @@ GameReport Game::run()
                     before.files = snapshotWorkingFiles();
                     before.errors = DataError::raisedSoFar();
                     before.windows = visibleWindows();
-                    const auto kind = FaultKind(pick(kFaultKinds));
+                    const auto kind = options_.diskFaultsOnly ? (chance(0.5) ? FaultKind::DiskFull : FaultKind::ReadOnly)
+                                                              : FaultKind(pick(kFaultKinds));
                     ++report_.faults[faultName(kind)];
                     before.what = site_->inject(kind, [this](int n) { return pick(n); });
                     note(QStringLiteral("fault: ") + before.what);
@@ -473,7 +490,13 @@ GameReport Game::run()
                 // Under a fault, half the actions go straight for the next
                 // window: the writes that hand over to it are where a fault
                 // does harm.
-                QString action = goal || strong_ || (fault && chance(0.5)) ? goalAction() : nextAction();
+                QString action;
+                if (crashMode() && options_.frameCloseRate > 0 && chance(options_.frameCloseRate))
+                    action = crashFrameClose();
+                if (action.isEmpty()) {
+                    const bool random = crashMode() && options_.randomShare > 0 && chance(options_.randomShare);
+                    action = !random && (goal || strong_ || (fault && chance(0.5))) ? goalAction() : nextAction();
+                }
                 if (action.isEmpty())
                     action = QStringLiteral("(nothing to use)");
                 note(action);
@@ -507,7 +530,7 @@ GameReport Game::run()
         site_->remove();
         armWatchdog(seed_, report_.actions, QStringLiteral("closing the program"));
         setContext(seed_, report_.actions, QStringLiteral("closing the program"));
-        if (!over_ && titleClosed_ && report_.actions < options_.maxActions && chance(0.5)) {
+        if (!over_ && !crashMode() && titleClosed_ && report_.actions < options_.maxActions && chance(0.5)) {
             note(QStringLiteral("starts the program again"));
             titleClosed_ = false;
             report_.outcome.clear();

@@ -15,6 +15,18 @@ struct PlayerOptions {
     int goalBudget = 200;        // actions the goal-directed player has to reach the next window
     bool trace = false;          // every action to stderr, for replaying a finding
     bool closeWindows = true;    // now and then use a frame's close button
+
+    // The crash soak's child: one run of the program in a folder the runs
+    // before it (killed, closed) played in, judged against their ledger.
+    QString folder;            // play here; it holds the data set already
+    QString ledger;            // the ledger's folder (outside the game folder)
+    QString heroKinds;         // goal play with one hero a letter: S strong, W weak
+    double randomShare = 0;    // share of random actions among the goal player's
+    double frameCloseRate = 0; // share of actions that close the window in play and go back to it
+    int dieAfterAction = 0;    // killed (SIGKILL) right after this action and its ledger
+    bool compareWindow = false; // the window in play must reopen as the ledger last saw it
+    bool startupOnly = false;  // only the start-up and its checks
+    bool diskFaultsOnly = false; // faults: a full or read-only disk only (nothing left behind by a kill)
 };
 
 struct GameReport {
@@ -33,6 +45,10 @@ struct GameReport {
     QMap<QString, int> faults; // faults put in place, by kind
     double slowestMs = 0;
     QString slowestAction;
+    // The crash child: steps seen, frame closes and comparisons made.
+    QMap<QString, int> steps;
+    int frameCloses = 0;
+    bool over = false; // the game has ended for good
 };
 
 // Plays one game on the real windows in a fresh working directory holding the
