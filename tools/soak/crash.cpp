@@ -3,6 +3,8 @@
 #include "driver.h"
 #include "ledger.h"
 
+#include "datafiles/workdir.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -143,6 +145,10 @@ public:
     // not offer to continue it. Empty when no game is recorded.
     QStringList disagreeingRecord() const
     {
+        // A step left waiting on its journal is completed at the start, files
+        // and record together; what the hand-over says before that is moot.
+        if (QFileInfo::exists(QDir(play_).filePath(QLatin1String(WorkDir::kJournalName))))
+            return {};
         const QString copy = QDir(root_).filePath(QStringLiteral("disagree"));
         QDir(copy).removeRecursively();
         auto lines = [](const QString& path) {

@@ -450,7 +450,10 @@ GameReport Game::run()
             if (crashMode() && options_.startupOnly)
                 report_.outcome = QStringLiteral("start-up only");
             QElapsedTimer clock;
-            while (!over_ && !(crashMode() && options_.startupOnly) && stillPlayable()) {
+            // A crash child whose game ended (maybe in a run that was killed
+            // right after the end was committed) has nothing left to keep:
+            // a new game in the same folder would be another ledger's.
+            while (!over_ && !(crashMode() && (options_.startupOnly || report_.over)) && stillPlayable()) {
                 if (windows.quitRequested()) {
                     report_.outcome = gameEnd();
                     break;
