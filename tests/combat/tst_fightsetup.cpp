@@ -302,6 +302,15 @@ void TestFightSetup::weaponPick_data()
     QTest::newRow("unknown name at load") << QStringList{u"Miotacz"_s} << u"w"_s << 0 << meleeDice(0);
     QTest::newRow("unknown name after Działo") << QStringList{u"Działo"_s, u"Miotacz"_s} << u"w"_s << 4
                                                << meleeDice(4);
+    // "Nóż" is melee 0: picked after another weapon it takes index 0, not
+    // the other weapon's. Then the picks either side of it and of the line
+    // between the melee and the ranged half of the table.
+    QTest::newRow("Nóż after Okuty kij") << QStringList{u"Okuty kij"_s, u"Nóż"_s} << u"w"_s << 0 << meleeDice(0);
+    QTest::newRow("Nóż after Oczożłop") << QStringList{u"Oczożłop"_s, u"Nóż"_s} << u"w"_s << 0 << meleeDice(0);
+    QTest::newRow("Nóż after Pistolet") << QStringList{u"Pistolet"_s, u"Nóż"_s} << u"w"_s << 0 << meleeDice(0);
+    QTest::newRow("Nóż after Działo") << QStringList{u"Działo"_s, u"Nóż"_s} << u"w"_s << 0 << meleeDice(0);
+    QTest::newRow("Okuty kij after Nóż") << QStringList{u"Nóż"_s, u"Okuty kij"_s} << u"w"_s << 1 << meleeDice(1);
+    QTest::newRow("Łuk after Oczożłop") << QStringList{u"Oczożłop"_s, u"Łuk"_s} << u"s"_s << 0 << rangedDice(0);
 }
 
 void TestFightSetup::weaponPick()
@@ -313,7 +322,8 @@ void TestFightSetup::weaponPick()
 
     FightScene s;
     s.load();
-    s->ctl(u"Bron"_s).items = {u"Nóż"_s, u"Działo"_s, u"UltiGun"_s, u"Oczożłop"_s, u"Miotacz"_s};
+    s->ctl(u"Bron"_s).items = {u"Nóż"_s,      u"Okuty kij"_s, u"Oczożłop"_s, u"Łuk"_s,
+                               u"Pistolet"_s, u"Działo"_s,    u"UltiGun"_s,  u"Miotacz"_s};
     s->CanStrike = false;
     for (const QString& p : picks)
         pick(*s, u"Bron"_s, p);

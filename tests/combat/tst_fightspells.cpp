@@ -217,38 +217,40 @@ private slots:
     }
 
     // The hit on the group, and the weapon sound it plays: the melee
-    // weapon at the current index, whatever kind is picked.
+    // weapon at the current index, whatever kind is picked. The roll is 9:
+    // armour 8 lets a net 1 through, and the whole group takes it.
     void bullShotsGroup_data()
     {
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("armour");
-        QTest::addColumn<QList<qint16>>("hp");
-        QTest::addColumn<QStringList>("sounds");
+        QTest::addColumn<int>("net"); // 0: the armour holds
 
-        QTest::newRow("three left, net 4") << 3 << 5 << QList<qint16>{16, 16, 16}
-                                           << QStringList{QStringLiteral("ww3.wav"), QStringLiteral("czarbul.wav")};
-        QTest::newRow("only monster 0 left") << 1 << 5 << QList<qint16>{16}
-                                             << QStringList{QStringLiteral("ww3.wav"), QStringLiteral("czarbul.wav")};
-        QTest::newRow("armour holds") << 3 << 9 << QList<qint16>{20, 20, 20} << QStringList{QStringLiteral("czarbul.wav")};
+        QTest::newRow("three left, net 4") << 3 << 5 << 4;
+        QTest::newRow("only monster 0 left") << 1 << 5 << 4;
+        QTest::newRow("three left, net 2") << 3 << 7 << 2;
+        QTest::newRow("three left, net 1") << 3 << 8 << 1;
+        QTest::newRow("armour equals the roll") << 3 << 9 << 0;
     }
     void bullShotsGroup()
     {
         QFETCH(int, size);
         QFETCH(int, armour);
-        QFETCH(QList<qint16>, hp);
-        QFETCH(QStringList, sounds);
+        QFETCH(int, net);
         FightStage s;
         s.group(size, 20, qint16(armour));
         s.ranged(3);
         ScriptedRandom dice(rolls({{3, 6}, {4, 6}, {2, 6}}));
         ScopedGenerator g(dice);
         cast(s, QStringLiteral("BullShots"), QStringLiteral("2"));
-        QCOMPARE(s.hp(size), hp);
+        QCOMPARE(s.hp(size), QList<qint16>(size, qint16(20 - net)));
+        QStringList sounds{QStringLiteral("czarbul.wav")};
+        if (net > 0)
+            sounds.prepend(QStringLiteral("ww3.wav")); // the weapon's, only when the group is hit
         QCOMPARE(s.sound->played, sounds);
         QCOMPARE(s.f->Hero.CurMagic, 8);
-        QCOMPARE(s.visible("FZad"), armour < 9);
-        if (armour < 9)
-            QCOMPARE(s.text("IleZad"), QStringLiteral(" 4 wszystkim!"));
+        QCOMPARE(s.visible("FZad"), net > 0);
+        if (net > 0)
+            QCOMPARE(s.text("IleZad"), QStringLiteral(" %1 wszystkim!").arg(net));
     }
 
     void bullShotsBeatsTheGroup()
@@ -293,6 +295,59 @@ private slots:
         s.nextTurn();
         cast(s, QStringLiteral("Kaczy Fart"));
         QCOMPARE(s.f->LuckCharges, 32767);
+    }
+
+    // The protections change what the fight shows (the armour) or nothing on
+    // screen but the Moc; either way every read-out is drawn afresh after
+    // them, as after any action of the fight.
+    void protectionsRedrawTheFight_data()
+    {
+        QTest::addColumn<QString>("spell");
+        QTest::addColumn<QVector<float>>("script");
+        QTest::addColumn<QString>("armour"); // Pancerz 2 and the spell's bonus
+        QTest::addColumn<QString>("magic");  // 10 less the cost
+
+        QTest::newRow("Klasa III A") << "Klasa III A" << rolls({{3, 6}, {4, 6}, {8, 10}}) << "10" << "8";
+        QTest::newRow("Kaczy Fart") << "Kaczy Fart" << QVector<float>{} << "2" << "6";
+    }
+    void protectionsRedrawTheFight()
+    {
+        QFETCH(QString, spell);
+        QFETCH(QVector<float>, script);
+        QFETCH(QString, armour);
+        QFETCH(QString, magic);
+        FightStage s;
+        s.group(3, 100, 4);
+        s.f->Monster.Speed = 7;
+        s.f->Monster.Damage = {1, 6, 2, 3};
+        s.f->Monster.Picture = QStringLiteral("potwory\\szczur.bmp");
+        // What changed since the last redraw: a monster fell, the hero was hurt.
+        s.f->TargetIndex = 1;
+        s.f->MonHP[1] = 37;
+        s.f->Hero.CurEndurance = 23;
+        for (const char* name : {"LIle", "Odl"})
+            s.f->ctl(QLatin1String(name)).text = QStringLiteral("stale");
+        for (int i = 0; i < 4; ++i) {
+            s.f->ctl(QStringLiteral("Pstat"), i).text = QStringLiteral("stale");
+            s.f->ctl(QStringLiteral("Mstat"), i).text = QStringLiteral("stale");
+        }
+        s.f->ctl(QStringLiteral("Potwór")).picture.clear();
+
+        ScriptedRandom dice(script);
+        ScopedGenerator g(dice);
+        cast(s, spell);
+        QCOMPARE(dice.draws, script.size());
+        QCOMPARE(s.text("LIle"), QStringLiteral("2"));
+        QCOMPARE(s.text("Odl"), QStringLiteral("BLISKA"));
+        QCOMPARE(s.text("Pstat", 0), QStringLiteral("23"));
+        QCOMPARE(s.text("Pstat", 1), armour);
+        QCOMPARE(s.text("Pstat", 2), magic);
+        QCOMPARE(s.text("Pstat", 3), QStringLiteral(" 1k 4")); // nothing picked: the modifier alone
+        QCOMPARE(s.text("Mstat", 0), QStringLiteral("37"));
+        QCOMPARE(s.text("Mstat", 1), QStringLiteral("4"));
+        QCOMPARE(s.text("Mstat", 2), QStringLiteral("7"));
+        QCOMPARE(s.text("Mstat", 3), Kosci::DiceText(s.f->Monster.Damage));
+        QCOMPARE(s.f->at(QStringLiteral("Potwór")).picture, QStringLiteral("potwory\\szczur.bmp"));
     }
 
     // After a cast: no second spell, no shot; a staff blow and the items stay.

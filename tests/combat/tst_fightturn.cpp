@@ -28,6 +28,8 @@ private slots:
     void strikes_data();
     void strikes();
     void deathToTheFirstOfThree();
+    void lastPointOfEndurance_data();
+    void lastPointOfEndurance();
     void armourSpellCountsDownFirst();
     void sorcererRegeneration_data();
     void sorcererRegeneration();
@@ -121,6 +123,64 @@ void TestFightTurn::deathToTheFirstOfThree()
     QCOMPARE(s.text(u"IleDMG"_s), u"6 6 6 "_s);
     QCOMPARE(s.text(u"Pstat"_s, 0), u"-32768"_s);
     QVERIFY(!enabled(*s, "Atak") && !enabled(*s, "Rzuc") && !enabled(*s, "Uzyj"));
+}
+
+void TestFightTurn::lastPointOfEndurance_data()
+{
+    QTest::addColumn<bool>("atLoad");
+    QTest::addColumn<int>("lastBlow");
+    QTest::addColumn<int>("left");
+
+    // 5 points against three blows of 1, 1 and the last one, no armour.
+    for (const bool atLoad : {false, true}) {
+        const char* when = atLoad ? "striking first" : "next turn";
+        QTest::addRow("%s, left with 2", when) << atLoad << 1 << 2;
+        QTest::addRow("%s, left with 1: lives on", when) << atLoad << 2 << 1;
+        QTest::addRow("%s, left with 0: falls", when) << atLoad << 3 << 0;
+    }
+}
+
+// A hero lives while he has a point of Wytrzymałość left: the blows, the
+// turn that follows them and the pop-up's OK all draw the line between 1
+// and 0.
+void TestFightTurn::lastPointOfEndurance()
+{
+    QFETCH(bool, atLoad);
+    QFETCH(int, lastBlow);
+    QFETCH(int, left);
+    const bool dead = left <= 0;
+
+    FightScene s;
+    FightCfg cfg = goblins();
+    cfg.MonsterFirst = atLoad ? 1 : 0;
+    HeroRecord hero = fighter();
+    hero.CurEndurance = 5;
+    hero.StatValue[1] = 0;
+    s.roll(1, 1, 6);
+    s.roll(1, 1, 6);
+    s.roll(lastBlow, 1, 6);
+    s.load(cfg, hero);
+    if (!atLoad) {
+        QCOMPARE(s.dice.draws, 0);
+        s->click(u"NastTura"_s);
+    }
+    QCOMPARE(s.dice.draws, 3);
+    QCOMPARE(s->Hero.CurEndurance, left);
+    QCOMPARE(s.text(u"Pstat"_s, 0), QString::number(left));
+    QCOMPARE(s.text(u"IleDMG"_s), u"1 1 %1 "_s.arg(lastBlow));
+    QCOMPARE(s.text(u"OpisDMG"_s), dead ? u"Śmierć!"_s : QString());
+    QCOMPARE(enabled(*s, "Atak"), !dead);
+    QCOMPARE(enabled(*s, "Rzuc"), !dead);
+    QCOMPARE(enabled(*s, "Uzyj"), !dead);
+
+    // OK ends the fight only for the fallen.
+    writeGra(s.dir, {u"hero1.boh"_s, u"hero2.boh"_s});
+    s.roll(2, 1, 4); // the next shop's offer, drawn only when the fight ends
+    s->click(u"CloseDMG"_s);
+    QCOMPARE(s.dice.draws, dead ? 4 : 3);
+    QCOMPARE(s->HeroSurvived, !dead);
+    QCOMPARE(s.windows.ops, dead ? kToShop : QStringList());
+    QCOMPARE(s.dir.exists(u"sklep.cfg"_s), dead);
 }
 
 void TestFightTurn::armourSpellCountsDownFirst()

@@ -180,6 +180,12 @@ void TestPrefight::load()
     QCOMPARE(w.m.at(u"Potwór"_s).picture, u"potwory\\07.bmp"_s);
     QVERIFY(w.m.at(u"Potwór"_s).visible);
 
+    // The heads of the hero's values: five statistics, then the initiative.
+    const QStringList heads{u"Wytrzymałość"_s, u"Pancerz"_s,     u"Moc"_s,
+                            u"Szybkość"_s,     u"Regeneracja"_s, u"Twoja Inicjatywa"_s};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(w.m.at(u"label4"_s, i).text, heads[i]);
+    QVERIFY(!w.m.has(u"label4_6"_s));
     const QStringList stats{u"20"_s, u"4"_s, u"6"_s, u"12"_s, u"3"_s};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(w.m.at(u"stat"_s, i).text, stats[i]);

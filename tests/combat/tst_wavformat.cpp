@@ -73,6 +73,12 @@ private slots:
             << riff(chunk("fmt ", kStereo16) + chunk("data", noise(40), 20u)) << u"S16 2ch 44100Hz @44+20"_s;
         QTest::newRow("a chunk after data")
             << riff(chunk("fmt ", kMono16) + chunk("data", d100) + chunk("LIST", noise(30))) << u"S16 1ch 22050Hz @44+100"_s;
+        // One frame is sound to play; less than one is none.
+        QTest::newRow("one frame") << wav(kStereo16, noise(4)) << u"S16 2ch 44100Hz @44+4"_s;
+        QTest::newRow("one frame and three bytes") << wav(kStereo16, noise(7)) << u"S16 2ch 44100Hz @44+4"_s;
+        QTest::newRow("one byte, 8-bit mono") << wav(fmtBody(1, 1, 8000, 8), noise(1)) << u"U8 1ch 8000Hz @44+1"_s;
+        QTest::newRow("one frame left of a longer data size")
+            << riff(chunk("fmt ", kStereo16) + chunk("data", noise(5), 1000u)) << u"S16 2ch 44100Hz @44+4"_s;
 
         // What cannot be played.
         QTest::newRow("empty") << QByteArray() << u"refused"_s;

@@ -19,7 +19,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One value of a line, as a kind letter and the value in a comparable text:
-// T text, N number, F flag ("true"/"false"), D dice ("1 6 2 3").
+// T text, N number, R number with its fraction, F flag ("true"/"false"),
+// D dice ("1 6 2 3").
 QString readOne(TextFileReader& r, QChar kind)
 {
     switch (kind.unicode()) {
@@ -27,6 +28,8 @@ QString readOne(TextFileReader& r, QChar kind)
         return r.readText();
     case 'N':
         return QString::number(r.readNumber());
+    case 'R':
+        return QString::number(r.readReal());
     case 'F':
         return r.readFlag() ? QStringLiteral("true") : QStringLiteral("false");
     case 'D': {
@@ -93,6 +96,8 @@ private slots:
     void swappedBeforeOpen_data();
     void swappedBeforeOpen();
     void oversizedFile();
+    void staleTemporaries_data();
+    void staleTemporaries();
 };
 
 void TestTextFile::writeLine_data()
@@ -199,6 +204,15 @@ void TestTextFile::readingRules_data()
     QTest::newRow("digits then letters") << L({"12abc"}) << QStringLiteral("N") << L({"12"});
     QTest::newRow("halves go to even") << L({"2.5", "3.5", "-2.5"}) << QStringLiteral("NNN") << L({"2", "4", "-2"});
     QTest::newRow("16-bit ends") << L({"32767", "-32768"}) << QStringLiteral("NN") << L({"32767", "-32768"});
+    // Without a leading digit a fraction still counts; a dot alone is no number.
+    QTest::newRow("no leading digit") << L({".7", "-.5", ".5", ".51", "-.7"}) << QStringLiteral("NNNNN")
+                                      << L({"1", "0", "0", "1", "-1"});
+    QTest::newRow("no leading digit, fraction kept")
+        << L({".7", "-.5", " .25 ", "-.5,.5"}) << QStringLiteral("RRRRR") << L({"0.7", "-0.5", "0.25", "-0.5", "0.5"});
+    QTest::newRow("a dot without digits reads 0")
+        << L({".", "-.", "7.", "-7."}) << QStringLiteral("NNNN") << L({"0", "0", "7", "-7"});
+    QTest::newRow("a dot without digits, fraction kept")
+        << L({".", "-.", ".e5"}) << QStringLiteral("RRR") << L({"0", "0", "0"});
     // Flags.
     QTest::newRow("flags exactly True")
         << L({"True", "true", "TRUE", "", "False", "Tak"}) << "FFFFFF"
@@ -608,6 +622,47 @@ void TestTextFile::oversizedFile()
     } catch (const DataError& e) {
         QCOMPARE(e.message(), u"Nie można odczytać pliku bron.cfg: plik ma ponad 1 MB, więcej niż może mieć plik gry."_s);
     }
+}
+
+void TestTextFile::staleTemporaries_data()
+{
+    QTest::addColumn<int>("depth"); // folders between the game folder and the file
+    QTest::addColumn<bool>("linked"); // the first of them a link to a folder outside
+    QTest::addColumn<bool>("swept");
+
+    QTest::newRow("in the game folder") << 0 << false << true;
+    QTest::newRow("3 folders down") << 3 << false << true;
+    QTest::newRow("4 folders down") << 4 << false << true;
+    QTest::newRow("5 folders down: beyond the sweep") << 5 << false << false;
+    QTest::newRow("behind a link") << 1 << true << false;
+}
+
+// What a killed save left behind goes at the next start, in the game folder
+// and the folders below it down to four levels (deeper than the game ever
+// writes, so a huge tree put there is not walked whole). Only our own
+// temporary files go; a link is not followed out of the folder.
+void TestTextFile::staleTemporaries()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, linked);
+    QFETCH(bool, swept);
+
+    WorkingDir wd;
+    QTemporaryDir outside;
+    QString folder;
+    for (int i = 1; i <= depth; ++i)
+        folder += u"p%1/"_s.arg(i);
+    if (linked)
+        QVERIFY(QFile::link(outside.path(), u"p1"_s));
+    const QString stale = folder + u"hero1.boh.pelmorian-tmp-Ab12Cd"_s;
+    wd.write(stale, "x");
+    wd.write(folder + u"hero1.boh"_s, "x");
+    wd.write(folder + u"hero1.boh.pelmorian-tmp-Ab12C"_s, "x");
+
+    QCOMPARE(WorkDir::removeStaleTemporaries(), swept ? 1 : 0);
+    QCOMPARE(wd.exists(stale), !swept);
+    QVERIFY(wd.exists(folder + u"hero1.boh"_s));
+    QVERIFY(wd.exists(folder + u"hero1.boh.pelmorian-tmp-Ab12C"_s));
 }
 
 QTEST_APPLESS_MAIN(TestTextFile)

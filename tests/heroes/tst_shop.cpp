@@ -101,6 +101,8 @@ private slots:
     void enduranceShortfall();
     void departure_data();
     void departure();
+    void everyDestination_data();
+    void everyDestination();
     void prefightAlreadyLoaded();
     void heroSheet();
     void withoutCatalogue();
@@ -348,6 +350,64 @@ void TestShop::departure()
     QCOMPARE(decodedLines(got), want); // names the line on failure
     QCOMPARE(got, crlf(want));
     QCOMPARE(wd_->read(u"pref.cfg"_s), crlf(pref));
+}
+
+void TestShop::everyDestination_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("mode"); // the shop's offer: the destinations are there in each
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+
+    const struct {
+        const char16_t* caption;
+        int lowest, highest;
+    } table[] = {
+        {u"Jaskinia małych", 1, 5},       {u"Jama średnich", 4, 9},  {u"Pieczara niekiepych", 8, 13},
+        {u"Galeria mocniejszych", 12, 17}, {u"Huta Zła", 16, 21},      {u"Niszczyciele", 20, 25},
+        {u"Twardziele", 24, 29},          {u"Mocarze", 27, 33},      {u"Nadmocarze", 32, 37},
+        {u"PonadNadMocarze", 36, 41},     {u"Pandoria", 1, 45},      {u"Tron Królów", 42, 45},
+    };
+    for (int i = 0; i < 12; ++i) {
+        const QString button = u"w%1"_s.arg(i + 1);
+        QTest::newRow(qPrintable(button)) << button << i % 4 + 1 << QString::fromUtf16(table[i].caption)
+                                          << table[i].lowest << table[i].highest;
+    }
+    // Names either side of the twelve lead nowhere.
+    QTest::newRow("w0") << u"w0"_s << 1 << QString() << 0 << 0;
+    QTest::newRow("w13") << u"w13"_s << 1 << QString() << 0 << 0;
+}
+
+// Each of the twelve buttons, in whichever offer of the shop, writes its own
+// range of monster numbers to pref.cfg and leaves.
+void TestShop::everyDestination()
+{
+    QFETCH(QString, button);
+    QFETCH(int, mode);
+    QFETCH(QString, caption);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+
+    wd_->write(u"hero2.boh"_s, crlf(exampleHero()));
+    sklep(u"hero2.boh"_s, num(mode));
+    RecordingWindowManager windows;
+    CTsklepModel m(windows);
+    m.Form_Load();
+    QCOMPARE(m.alert(), QString());
+    if (caption.isEmpty()) {
+        QVERIFY(!m.has(button));
+        m.click(button);
+        QVERIFY(windows.ops.isEmpty());
+        QVERIFY(!wd_->exists(u"pref.cfg"_s));
+        return;
+    }
+    QCOMPARE(m.at(button).text, caption);
+    QVERIFY(m.at(button).visible && m.at(button).enabled);
+    m.click(button);
+    QCOMPARE(m.alert(), QString());
+    QCOMPARE(windows.ops, kDeparted);
+    QCOMPARE(wd_->read(u"pref.cfg"_s), crlf(prefLines(u"hero2.boh"_s, lowest, highest)));
 }
 
 void TestShop::prefightAlreadyLoaded()

@@ -246,6 +246,8 @@ private slots:
         QTest::newRow("data size past the end")
             << riff(chunk("fmt ", fmtBody(1, 1, 11025, 16)) + chunk("data", cut, 0xFFFFFFFFu)).chopped(1)
             << cut.chopped(1);
+        const QByteArray frame = noise(4, 7);
+        QTest::newRow("a single frame") << wav(fmtBody(1, 2, 44100, 16), frame) << frame;
     }
     void playsTheDataChunk()
     {

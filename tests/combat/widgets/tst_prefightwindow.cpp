@@ -112,6 +112,11 @@ private slots:
         QCOMPARE(picture.size(), QSize(240, 240));
         QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
                  QImage(u"potwory/07.bmp"_s).convertToFormat(QImage::Format_RGB32));
+        auto* initiative = get<QLabel>(v, u"label4_5"_s);
+        QVERIFY(initiative);
+        QCOMPARE(initiative->text(), u"Twoja Inicjatywa"_s);
+        QVERIFY(initiative->isVisibleTo(v));
+        QVERIFY((initiative->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignHCenter);
         QCOMPARE(get<QLabel>(v, u"cur_0"_s)->text(), u"17"_s);
         QCOMPARE(colour(get<QLabel>(v, u"cur_0"_s), QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
         QCOMPARE(colour(get<QLabel>(v, u"cur_1"_s), QPalette::Window), QColor(0xC0, 0xC0, 0xFF));
