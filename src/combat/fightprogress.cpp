@@ -70,7 +70,7 @@ void FightModel::saveProgress()
                      std::array<qint16, 4>{WeaponDice.Low, WeaponDice.High, WeaponDice.Count, WeaponDice.Bonus});
         p.setNumber(QStringLiteral("AttackDamage"), AttackDamage);
         p.setFlag(QStringLiteral("HeroSurvived"), HeroSurvived);
-        p.values()[QStringLiteral("controls")] = controlsState();
+        p.setControls(*this);
         p.save(&lastProgress_);
         progressFailed_ = false;
     } catch (const DataError& e) {
@@ -129,7 +129,7 @@ bool FightModel::restoreProgress()
         const qint16 numbers[] = {p.number(QStringLiteral("ArmourBonus")), p.number(QStringLiteral("ArmourBonusTurns")),
                                   p.number(QStringLiteral("LuckCharges")), p.number(QStringLiteral("AttackDamage"))};
         LoadWeapons();
-        restoreControls(p.object(QStringLiteral("controls")));
+        p.restoreControls(*this);
 
         fightCfg_ = cfg;
         MonsterFirst = monsterFirst;

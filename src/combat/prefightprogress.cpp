@@ -51,7 +51,7 @@ void PrefightModel::saveProgress()
         p.setNumber(QStringLiteral("Initiative"), Initiative);
         p.setNumber(QStringLiteral("TabakaBonus"), TabakaBonus);
         p.setNumber(QStringLiteral("ImmortalRounds"), ImmortalRounds);
-        p.values()[QStringLiteral("controls")] = controlsState();
+        p.setControls(*this);
         p.save(&lastProgress_);
         progressFailed_ = false;
     } catch (const DataError& e) {
@@ -87,7 +87,7 @@ bool PrefightModel::restoreProgress()
         MonsterFile = pref.MonsterFile;
         LoadMonsters();
         checkDrawnMonster(index + 1);
-        restoreControls(p.object(QStringLiteral("controls")));
+        p.restoreControls(*this);
 
         prefCfg_ = cfg;
         MonsterIndex = index;

@@ -2,6 +2,7 @@
 
 #include "datafiles/dataerror.h"
 #include "datafiles/workdir.h"
+#include "shell/formmodel.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -40,6 +41,18 @@ void ProgressFile::save(QByteArray* lastWritten) const
 void ProgressFile::fail(const QString& key) const
 {
     throw DataError(QStringLiteral("Plik %1 jest uszkodzony: brak wartości %2 albo ma zły kształt.").arg(fileName_, key));
+}
+
+void ProgressFile::setControls(const FormModel& model) { values_[QStringLiteral("controls")] = model.controlsState(); }
+
+void ProgressFile::restoreControls(FormModel& model) const
+{
+    const QJsonObject controls = object(QStringLiteral("controls"));
+    try {
+        model.restoreControls(controls);
+    } catch (const DataError& e) {
+        throw DataError(QStringLiteral("Plik %1 jest uszkodzony: %2.").arg(fileName_, e.message()));
+    }
 }
 
 void ProgressFile::setBytes(const QString& key, const QByteArray& value)

@@ -9,6 +9,8 @@
 
 namespace pel {
 
+class FormModel;
+
 // A window's saved progress: one JSON object in a file of the game folder,
 // written after every action of the window and read when it opens again.
 // Every value read is checked; a missing or malformed one throws DataError
@@ -45,6 +47,11 @@ public:
     QJsonObject object(const QString& key) const;
     template <std::size_t N>
     std::array<qint16, N> numbers(const QString& key) const;
+
+    // The window's controls as saved under "controls": all or none; a
+    // broken one throws DataError naming the file.
+    void setControls(const FormModel& model);
+    void restoreControls(FormModel& model) const;
 
     [[noreturn]] void fail(const QString& key) const;
 

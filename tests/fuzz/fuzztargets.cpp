@@ -5,14 +5,18 @@
 #include "combat/wavformat.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
+#include "datafiles/progress.h"
 #include "datafiles/textfile.h"
 #include "datafiles/workdir.h"
 #include "datafiles/wznowcfg.h"
 #include "heroes/herorecord.h"
 #include "heroes/prefcfg.h"
+#include "shell/formmodel.h"
+#include "shell/progressfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -495,6 +499,73 @@ QString wznowCfg(const QByteArray& input)
     });
 }
 
+// The journal of a step a killed program left: completing it moves only the
+// folder's own waiting files into their places and removes only files of
+// the folder itself; whatever it holds, it goes, and the folder's other
+// files stay. A waiting file and a file outside stand by for it to misuse.
+QString journal(const QByteArray& input)
+{
+    const QString name = QLatin1String(WorkDir::kJournalName);
+    QDir here;
+    here.mkpath(QStringLiteral("inner"));
+    writeFile(QStringLiteral("gra.cfg"), "gra");
+    writeFile(QStringLiteral("gra.cfg.pelmorian-tmp-AbCd12"), "new gra");
+    writeFile(QStringLiteral("inner/keep.cfg"), "keep");
+    writeFile(name, input);
+    const QString why = WorkDir::recoverInterruptedStep();
+    QStringList problems;
+    if (QFileInfo::exists(name))
+        problems << QStringLiteral("the journal stayed");
+    QFile keep(QStringLiteral("inner/keep.cfg"));
+    if (!keep.open(QIODevice::ReadOnly) || keep.readAll() != "keep")
+        problems << QStringLiteral("a file in a folder was touched");
+    QFile gra(QStringLiteral("gra.cfg"));
+    const QByteArray now = gra.open(QIODevice::ReadOnly) ? gra.readAll() : QByteArray();
+    if (gra.exists() && now != "gra" && now != "new gra")
+        problems << QStringLiteral("gra.cfg holds something else: ") + QString::fromLatin1(now.left(40));
+    if (!why.isEmpty() && !why.contains(name) && !why.contains(QLatin1String("Nazwa pliku")))
+        problems << QStringLiteral("the message names neither the journal nor a name: ") + why;
+    QFile::remove(QStringLiteral("gra.cfg.pelmorian-tmp-AbCd12"));
+    return join(problems);
+}
+
+// A window's saved progress: read whole or refused whole. The controls go
+// into a window only when every one is well formed, and then exactly as
+// the file has them.
+QString progress(const QByteArray& input)
+{
+    const QString name = QLatin1String(Progress::FightFile);
+    writeFile(name, input);
+    return guarded(name, [&] {
+        const std::optional<ProgressFile> p = ProgressFile::load(name);
+        if (!p)
+            return QStringLiteral("a file that is there was taken for none");
+        FormModel model(QStringLiteral("Fight"));
+        model.ctl(QStringLiteral("Atak")).text = QStringLiteral("Atakuj !");
+        const QMap<QString, Control> before = model.controls();
+        try {
+            p->restoreControls(model);
+        } catch (const DataError&) {
+            if (model.controls().size() != before.size() || model.at(QStringLiteral("Atak")).text != QStringLiteral("Atakuj !"))
+                return QStringLiteral("refused controls changed the window");
+            throw;
+        }
+        // What was restored saves as it came.
+        FormModel again(QStringLiteral("Fight"));
+        again.restoreControls(model.controlsState());
+        if (again.controlsState() != model.controlsState())
+            return QStringLiteral("the controls do not read back as they were saved");
+        for (const Control& c : model.controls()) {
+            if (c.currentRow < -1 || c.currentRow >= c.items.size())
+                return QStringLiteral("a list's pick lies outside it");
+        }
+        p->number(QStringLiteral("TargetIndex"));
+        p->numbers<26>(QStringLiteral("MonHP"));
+        p->bytes(QStringLiteral("Hero"));
+        return QString();
+    });
+}
+
 // The header of a sound file; the input is the whole file. The header is
 // read from a copy of exactly its size, so the sanitizers see any read past
 // it: once with the file's own size, once as if the file ran on far beyond
@@ -589,6 +660,8 @@ const std::vector<Target>& targets()
         {"sklepcfg", sklepCfg},
         {"prefcfg", prefCfg},
         {"wznowcfg", wznowCfg},
+        {"journal", journal},
+        {"progress", progress},
         {"workdir", resolution},
         {"wavformat", wavHeader},
     };
