@@ -111,9 +111,8 @@ void makeFolder(const QString& folder)
     }
 }
 
-// The folder exists and is one, and a file can be made in it: the game
-// saves its heroes there.
-void checkWritable(const QString& folder)
+// The folder exists and is one, made with its parents when missing.
+void ensureFolder(const QString& folder)
 {
     struct stat st;
     if (::stat(QFile::encodeName(folder).constData(), &st) != 0) {
@@ -124,6 +123,13 @@ void checkWritable(const QString& folder)
         throw DataError(QStringLiteral("Nie można grać w folderze %1: to nie jest folder, a plik.")
                             .arg(QDir::toNativeSeparators(folder)));
     }
+}
+
+// The folder exists and is one, and a file can be made in it: the game
+// saves its heroes there.
+void checkWritable(const QString& folder)
+{
+    ensureFolder(folder);
     // Named like the game's own temporary files, so a kill right here leaves
     // nothing the next start would not clean up.
     const QByteArray probe = QFile::encodeName(folder) + "/zapis" + WorkDir::kTemporaryMark
@@ -310,9 +316,13 @@ StartPlan planStart(const QStringList& arguments, const QString& programFolder)
     if (folder.isEmpty())
         folder = defaultFolder();
     try {
-        prepare(folder, places.dataSet);
+        // A broken install is told before a folder is made for it.
+        dataFiles(places.dataSet);
         plan.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+        ensureFolder(plan.folder);
+        plan.dataSet = places.dataSet;
     } catch (const DataError& e) {
+        plan.folder.clear();
         plan.refusal = e.message();
     }
     return plan;

@@ -239,6 +239,12 @@ private slots:
                                      install.filePath(u"bin"_s));
         QCOMPARE(plan.refusal, QString());
         QCOMPARE(plan.folder, home.filePath(u"gra"_s));
+        QCOMPARE(plan.dataSet, install.filePath(u"share/pelmorian"_s));
+        // The folder is made, but nothing goes into it before the program
+        // knows no other copy plays there.
+        QVERIFY(QFileInfo(plan.folder).isDir());
+        QCOMPARE(test::entriesIn(plan.folder), QStringList());
+        QCOMPARE(PlayFolder::prepare(plan.folder, plan.dataSet), 4);
         QCOMPARE(get(home.filePath(u"gra/bron.cfg"_s)), QByteArray("bron old"));
     }
 };

@@ -6,6 +6,7 @@
 #include "watchdog.h"
 
 #include "app/registerwindows.h"
+#include "app/startup.h"
 #include "combat/fightcfg.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
@@ -426,6 +427,8 @@ GameReport Game::run()
         try {
             armWatchdog(seed_, 0, QStringLiteral("start-up"));
             setContext(seed_, 0, QStringLiteral("start-up"));
+            // As a real start has it: the folder settled, then the windows.
+            settlePlayFolder();
             windows.load(QStringLiteral("Starter"));
             settle();
             // A question at start-up may be answered by the first action.
