@@ -51,15 +51,47 @@ QString stampName() { return QLatin1String(kStampName); }
                         .arg(QDir::toNativeSeparators(dataSet), why));
 }
 
-// Whole file or nothing; the stamps and the data files are small.
-bool readWhole(const QString& path, QByteArray& bytes)
+// A data file is copied whole through memory. The sounds are played from
+// their files as they stream, so a data set may carry a longer one than the
+// game's files read whole (WorkDir::kMaxDataFileBytes); still, a file of
+// gigabytes, or a device in a file's place, must not be read into memory
+// before the title shows.
+constexpr qint64 kMaxCopiedFileBytes = 64 * 1024 * 1024;
+
+enum class Read { Whole, Failed, TooLarge };
+
+// Whole file or nothing: a regular file (opened without waiting on a pipe)
+// of at most maxBytes.
+Read readWhole(const QString& path, QByteArray& bytes, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    bytes.clear();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Read::Failed;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Read::Failed;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return Read::Failed;
+    if (st.st_size > maxBytes)
+        return Read::TooLarge;
+    // Read no further than the limit, should the file grow meanwhile.
+    bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
+        return Read::Failed;
+    }
+    if (bytes.size() > maxBytes) {
+        bytes.clear();
+        return Read::TooLarge;
+    }
+    return Read::Whole;
 }
+
+Read readStamp(const QString& path, QByteArray& bytes) { return readWhole(path, bytes, WorkDir::kMaxDataFileBytes); }
 
 QByteArray firstLine(const QByteArray& stamp)
 {
@@ -111,9 +143,8 @@ void makeFolder(const QString& folder)
     }
 }
 
-// The folder exists and is one, and a file can be made in it: the game
-// saves its heroes there.
-void checkWritable(const QString& folder)
+// The folder exists and is one, made with its parents when missing.
+void ensureFolder(const QString& folder)
 {
     struct stat st;
     if (::stat(QFile::encodeName(folder).constData(), &st) != 0) {
@@ -124,6 +155,13 @@ void checkWritable(const QString& folder)
         throw DataError(QStringLiteral("Nie można grać w folderze %1: to nie jest folder, a plik.")
                             .arg(QDir::toNativeSeparators(folder)));
     }
+}
+
+// The folder exists and is one, and a file can be made in it: the game
+// saves its heroes there.
+void checkWritable(const QString& folder)
+{
+    ensureFolder(folder);
     // Named like the game's own temporary files, so a kill right here leaves
     // nothing the next start would not clean up.
     const QByteArray probe = QFile::encodeName(folder) + "/zapis" + WorkDir::kTemporaryMark
@@ -172,8 +210,14 @@ bool placeDataFile(const QString& folder, const QString& dataSet, const QString&
     if (error != 0 && error != ENOENT)
         return false;
     QByteArray bytes;
-    if (!readWhole(dataSet + QLatin1Char('/') + name, bytes))
+    switch (readWhole(dataSet + QLatin1Char('/') + name, bytes, kMaxCopiedFileBytes)) {
+    case Read::Whole:
+        break;
+    case Read::Failed:
         brokenInstall(dataSet, QStringLiteral("nie można odczytać pliku %1").arg(name));
+    case Read::TooLarge:
+        brokenInstall(dataSet, QStringLiteral("plik %1 jest za duży").arg(name));
+    }
     placeFile(folder, name, target, bytes);
     return true;
 }
@@ -199,8 +243,14 @@ QString defaultFolder()
 QStringList dataFiles(const QString& dataSet)
 {
     QByteArray stamp;
-    if (!readWhole(dataSet + QLatin1Char('/') + stampName(), stamp))
+    switch (readStamp(dataSet + QLatin1Char('/') + stampName(), stamp)) {
+    case Read::Whole:
+        break;
+    case Read::Failed:
         brokenInstall(dataSet, QStringLiteral("brak pliku %1").arg(stampName()));
+    case Read::TooLarge:
+        brokenInstall(dataSet, QStringLiteral("plik %1 jest za duży").arg(stampName()));
+    }
     QStringList names;
     const QList<QByteArray> lines = stamp.split('\n');
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -227,13 +277,15 @@ int prepare(const QString& folderName, const QString& dataSet)
     checkWritable(folder);
 
     QByteArray installed;
-    readWhole(dataSet + QLatin1Char('/') + stampName(), installed);
+    readStamp(dataSet + QLatin1Char('/') + stampName(), installed);
     const QString ownStamp = folder + QLatin1Char('/') + stampName();
     int error = 0;
     const struct stat st = lstatOf(ownStamp, error);
     QByteArray own;
+    // One that cannot be read (or is absurdly large) is as good as none:
+    // the data files go in afresh, and a right stamp takes its place.
     if (error == 0 && S_ISREG(st.st_mode))
-        readWhole(ownStamp, own);
+        readStamp(ownStamp, own);
     // Another data set than the one the folder was filled from: a new
     // version, or an older one going back. Its data files go in whole.
     const bool refresh = firstLine(own) != firstLine(installed);
@@ -310,9 +362,13 @@ StartPlan planStart(const QStringList& arguments, const QString& programFolder)
     if (folder.isEmpty())
         folder = defaultFolder();
     try {
-        prepare(folder, places.dataSet);
+        // A broken install is told before a folder is made for it.
+        dataFiles(places.dataSet);
         plan.folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+        ensureFolder(plan.folder);
+        plan.dataSet = places.dataSet;
     } catch (const DataError& e) {
+        plan.folder.clear();
         plan.refusal = e.message();
     }
     return plan;

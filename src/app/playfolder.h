@@ -57,14 +57,26 @@ struct StartPlan {
     int exitStatus = -1;
     // The folder to play in; empty: the current one, as started.
     QString folder;
+    // The data set to fill `folder` from with prepare(); empty when the
+    // folder is played in as it is.
+    QString dataSet;
     // A message for the player instead of the game; the program then ends
     // with status 1.
     QString refusal;
+    // Another copy of the game plays in `folder` (set then also when it is
+    // the folder the program was started in): this one changes nothing
+    // there, says so and ends with status 0.
+    bool heldByAnotherCopy = false;
+    // That copy's process as the kernel names it; 0 when unknown.
+    qint64 otherCopy = 0;
 };
 
-// Reads the options (--folder DIR, --help, --version) with QCommandLineParser
-// and prepares the play folder. Help and version go to standard output, a bad
-// option's usage to standard error. Needs a QCoreApplication.
+// Reads the options (--folder DIR, --help, --version) with QCommandLineParser,
+// checks the data set and makes the play folder when it is missing, but
+// writes nothing into it: whether another copy of the game plays there is
+// known only once the folder exists, and such a copy's folder must stay as it
+// is. prepare() fills it afterwards. Help and version go to standard output, a
+// bad option's usage to standard error. Needs a QCoreApplication.
 StartPlan planStart(const QStringList& arguments, const QString& programFolder);
 
 } // namespace pel::PlayFolder

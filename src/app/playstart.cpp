@@ -1,5 +1,8 @@
 #include "app/playstart.h"
 
+#include "app/onecopy.h"
+#include "datafiles/dataerror.h"
+#include "datafiles/folderlock.h"
 #include "datafiles/workdir.h"
 
 #include <QApplication>
@@ -33,10 +36,45 @@ PlayFolder::StartPlan planFromCommandLine(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(PEL_VERSION));
     PlayFolder::StartPlan plan =
         PlayFolder::planStart(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
-    if (plan.exitStatus < 0 && plan.refusal.isEmpty() && !plan.folder.isEmpty()
-        && ::chdir(QFile::encodeName(plan.folder).constData()) != 0)
+    if (plan.exitStatus >= 0 || !plan.refusal.isEmpty())
+        return plan;
+
+    const QString folder = plan.folder.isEmpty() ? QDir::currentPath() : plan.folder;
+    // Before the lock: a second copy may knock as soon as it is ours.
+    prepareForKnocks();
+    const FolderLock::Outcome lock = FolderLock::take(folder);
+    switch (lock.result) {
+    case FolderLock::Result::Taken:
+    case FolderLock::Result::Unguarded:
+        break;
+    case FolderLock::Result::HeldElsewhere:
+        plan.folder = folder;
+        plan.heldByAnotherCopy = true;
+        plan.otherCopy = lock.holder;
+        return plan;
+    case FolderLock::Result::Refused:
+        plan.refusal = lock.reason;
+        return plan;
+    }
+
+    if (!plan.dataSet.isEmpty()) {
+        try {
+            PlayFolder::prepare(plan.folder, plan.dataSet);
+        } catch (const DataError& e) {
+            plan.refusal = e.message();
+            return plan;
+        }
+    }
+    if (!plan.folder.isEmpty() && ::chdir(QFile::encodeName(plan.folder).constData()) != 0) {
         plan.refusal = QStringLiteral("Nie można wejść do folderu gry %1: %2.")
                            .arg(QDir::toNativeSeparators(plan.folder), WorkDir::systemReason(errno, false));
+        return plan;
+    }
+    // The game plays all the same, as it did before there was a lock; the
+    // one who started it from a terminal learns that a second copy would not
+    // be stopped.
+    if (lock.result == FolderLock::Result::Unguarded)
+        std::fprintf(stderr, "pelmorian: %s\n", qUtf8Printable(lock.reason));
     return plan;
 }
 

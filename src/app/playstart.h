@@ -6,7 +6,10 @@ namespace pel {
 
 // The options and the play folder, before any window: they need no display,
 // so --help and --version answer in any terminal, and a folder the game
-// cannot use is known before the title comes up. Enters the play folder.
+// cannot use is known before the title comes up. In this order: the options,
+// the play folder made when missing, its lock taken (FolderLock; a folder
+// another copy holds is left as it is, and the plan says so), the data set
+// copied in, the folder entered.
 PlayFolder::StartPlan planFromCommandLine(int argc, char** argv);
 
 // Shows why the game cannot start, in a window, and prints it; returns the

@@ -1,11 +1,14 @@
 #include "app/startup.h"
 
 #include "app/registerwindows.h"
+#include "datafiles/workdir.h"
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/qtwindowmanager.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -38,9 +41,27 @@ void prepareApplication()
     // none; the roster and the fight set the program's icon themselves.
 }
 
+void settlePlayFolder()
+{
+    // A step of several files that a killed run left half done is completed
+    // here, first, before anything reads a game file: the clean-up below
+    // would take its new files for left-overs.
+    const QString unfinished = WorkDir::recoverInterruptedStep();
+    if (!unfinished.isEmpty()) {
+        std::fprintf(stderr, "Pelmorian: the step under way when the game stopped cannot be completed: %s\n",
+                     unfinished.simplified().toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
+    // A program killed in the middle of a save leaves its temporary file
+    // beside the file it was replacing (that file itself is whole); nothing
+    // else would ever remove it.
+    WorkDir::removeStaleTemporaries();
+}
+
 void startProgram(QtWindowManager& windows)
 {
     prepareApplication();
+    settlePlayFolder();
     registerWindows(windows);
     windows.load(QStringLiteral("Starter"));
 }

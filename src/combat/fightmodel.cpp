@@ -109,6 +109,13 @@ void FightModel::click(const QString& objectName)
         saveProgress();
 }
 
+void FightModel::edited(const QString& objectName, const QString& text)
+{
+    FormModel::edited(objectName, text);
+    if (busy_ == 0)
+        saveProgress();
+}
+
 void FightModel::picked(const QString& objectName, int row)
 {
     ++busy_;

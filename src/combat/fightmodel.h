@@ -30,6 +30,8 @@ public:
 
     void Form_Load() override;
     void click(const QString& objectName) override;
+    // Typed text is kept with the progress as well.
+    void edited(const QString& objectName, const QString& text) override;
     void picked(const QString& objectName, int row) override;
 
     // The window's one public operation: reads the hero named by HeroFile.

@@ -93,6 +93,13 @@ void PrefightModel::click(const QString& objectName)
         saveProgress();
 }
 
+void PrefightModel::edited(const QString& objectName, const QString& text)
+{
+    FormModel::edited(objectName, text);
+    if (busy_ == 0)
+        saveProgress();
+}
+
 void PrefightModel::Form_Load()
 {
     Music1().play(QLatin1String(Music));

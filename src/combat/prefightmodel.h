@@ -27,6 +27,8 @@ public:
 
     void Form_Load() override;
     void click(const QString& objectName) override;
+    // Typed text is kept with the progress as well.
+    void edited(const QString& objectName, const QString& text) override;
 
     void Zakoncz_Click();
     void Heroshow_Click();

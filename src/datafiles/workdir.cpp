@@ -1,6 +1,7 @@
 #include "datafiles/workdir.h"
 
 #include "datafiles/dataerror.h"
+#include "datafiles/folderlock.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <utility>
 #include <functional>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -161,21 +163,42 @@ bool isOurTemporary(const QString& fileName)
     return true;
 }
 
-int removeTemporariesIn(const QString& folder, int depth)
+// Works on descriptors all the way down, never on paths: a folder swapped
+// for a link while the clean-up runs is not entered (O_NOFOLLOW), and
+// unlinkat() removes a name itself, never what a link of that name points at.
+// Links are never entered and never removed: the game makes none. Takes
+// `folderFd` over.
+int removeTemporariesIn(int folderFd, int depth)
 {
+    DIR* folder = ::fdopendir(folderFd);
+    if (!folder) {
+        ::close(folderFd);
+        return 0;
+    }
+    const int fd = ::dirfd(folder);
     int removed = 0;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink())
+    QList<QByteArray> below;
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
             continue;
-        if (entry.isDir()) {
+        struct stat st;
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
             if (depth > 0)
-                removed += removeTemporariesIn(entry.filePath(), depth - 1);
-        } else if (entry.isFile() && isOurTemporary(entry.fileName()) && QFile::remove(entry.filePath())) {
+                below << name;
+        } else if (S_ISREG(st.st_mode) && isOurTemporary(QFile::decodeName(name))
+                   && ::unlinkat(fd, entry->d_name, 0) == 0) {
             ++removed;
         }
     }
+    for (const QByteArray& name : std::as_const(below)) {
+        const int sub = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (sub >= 0)
+            removed += removeTemporariesIn(sub, depth - 1);
+    }
+    ::closedir(folder);
     return removed;
 }
 
@@ -863,7 +886,12 @@ QString recoverInterruptedStep()
 int removeStaleTemporaries()
 {
     const QString base = workingDirectory();
-    return base.isEmpty() ? 0 : removeTemporariesIn(base, kCleanUpDepth);
+    // The temporary files of a copy that plays here now are its step half
+    // done, not left-overs.
+    if (base.isEmpty() || FolderLock::heldElsewhere(base))
+        return 0;
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    return fd < 0 ? 0 : removeTemporariesIn(fd, kCleanUpDepth);
 }
 
 void injectWriteFailure(int errorCode) { injectWriteFailure(errorCode, QString()); }

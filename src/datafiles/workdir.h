@@ -140,8 +140,11 @@ inline constexpr auto kJournalName = "krok.cfg";
 // too, so that the folder is never left waiting on it.
 QString recoverInterruptedStep();
 
-// Removes our temporary files that a killed program left in the working
-// directory and its folders (links are not followed). Returns how many.
+// Removes our temporary files ("<file>.pelmorian-tmp-XXXXXX", regular files
+// only) that a killed program left in the working directory and its folders
+// down to four levels. A link is never followed, entered or removed, and
+// nothing is removed while another copy of the game holds the folder's lock
+// (FolderLock): those files are its step under way. Returns how many.
 int removeStaleTemporaries();
 
 // Tests only: while non-zero, every write of replaceFile fails with this

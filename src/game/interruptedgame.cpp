@@ -7,6 +7,50 @@
 #include "heroes/prefcfg.h"
 
 namespace pel {
+namespace {
+
+// The first name a list holds twice, or an empty string.
+QString twice(const QStringList& names)
+{
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names.indexOf(names[i], i + 1) >= 0)
+            return names[i];
+    }
+    return QString();
+}
+
+// gra.cfg holds the heroes still in the game in turn order: the order they
+// started in, turned round after every fight (the hero who fought goes
+// last), less those out of lives. Any other list of heroes comes from another
+// game or from another moment than the record, and taking it up would skip
+// a turn or bring a stranger in.
+void checkTurnOrder(const WznowCfg& record, const GraCfg& gra)
+{
+    const QString recordName = QLatin1String(WznowCfg::FileName);
+    const QString graName = QLatin1String(GraCfg::FileName);
+    if (const QString hero = twice(record.StartingHeroes); !hero.isEmpty())
+        throw DataError(QStringLiteral("plik %1 wymienia bohatera %2 dwa razy.").arg(recordName, hero));
+    if (const QString hero = twice(gra.HeroFiles); !hero.isEmpty())
+        throw DataError(QStringLiteral("plik %1 wymienia bohatera %2 dwa razy.").arg(graName, hero));
+    QList<qsizetype> places;
+    for (const QString& hero : gra.HeroFiles) {
+        places << record.StartingHeroes.indexOf(hero);
+        if (places.last() < 0)
+            throw DataError(QStringLiteral("bohater %1 z pliku %2 nie zaczynał tej gry według pliku %3.")
+                                .arg(hero, graName, recordName));
+    }
+    // The starting order turned round falls back only once, going round
+    // from the last hero to the first.
+    int fallsBack = 0;
+    for (qsizetype i = 0; i < places.size(); ++i)
+        fallsBack += places[(i + 1) % places.size()] < places[i] ? 1 : 0;
+    if (places.size() > 1 && fallsBack != 1)
+        throw DataError(QStringLiteral("kolej bohaterów w pliku %1 (%2) nie zgadza się z ich kolejnością w pliku %3 (%4).")
+                            .arg(graName, gra.HeroFiles.join(QStringLiteral(", ")), recordName,
+                                 record.StartingHeroes.join(QStringLiteral(", "))));
+}
+
+} // namespace
 
 QString InterruptedGame::placeOf(const QString& window)
 {
@@ -35,6 +79,7 @@ std::optional<InterruptedGame> InterruptedGame::find(QString* why)
         InterruptedGame game;
         game.record = WznowCfg::load();
         const GraCfg gra = GraCfg::load();
+        checkTurnOrder(game.record, gra);
 
         // The window's own hand-over names the hero it opens for; the turn
         // order must agree, or the files come from two different moments.

@@ -23,8 +23,10 @@ struct InterruptedGame {
 
     // The interrupted game of the working directory. Without a record there
     // is none and why stays empty; a record that cannot be taken up (it or
-    // a file it leads to does not read back, or the files do not agree on
-    // whose turn it is) gives none too, with why saying so in one line.
+    // a file it leads to does not read back, gra.cfg's heroes are not the
+    // record's starting heroes in their turn order, less the fallen, or the
+    // files do not agree on whose turn it is) gives none too, with why saying
+    // so in one line.
     static std::optional<InterruptedGame> find(QString* why);
 };
 

@@ -1,6 +1,7 @@
 #include "shell/progressfile.h"
 
 #include "datafiles/dataerror.h"
+#include "datafiles/progress.h"
 #include "datafiles/workdir.h"
 #include "shell/formmodel.h"
 
@@ -15,10 +16,13 @@ namespace pel {
 
 std::optional<ProgressFile> ProgressFile::load(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists() && !info.isSymLink())
-        return std::nullopt;
-    const QByteArray bytes = WorkDir::readFile(fileName);
+    QByteArray bytes = Progress::unsaved(fileName);
+    if (bytes.isEmpty()) {
+        const QFileInfo info(fileName);
+        if (!info.exists() && !info.isSymLink())
+            return std::nullopt;
+        bytes = WorkDir::readFile(fileName);
+    }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
@@ -31,11 +35,20 @@ void ProgressFile::save(QByteArray* lastWritten) const
     const QByteArray bytes = QJsonDocument(values_).toJson(QJsonDocument::Compact);
     if (lastWritten && *lastWritten == bytes)
         return;
-    // Not synced to the disk: after a power cut a torn file is refused and
-    // the window opens as its step left it, which a power cut may do.
-    WorkDir::replaceFile(fileName_, bytes, WorkDir::Keep::ForThisRun);
     if (lastWritten)
         *lastWritten = bytes;
+    try {
+        // Not synced to the disk: after a power cut a torn file is refused
+        // and the window opens as its step left it, which a power cut may do.
+        WorkDir::replaceFile(fileName_, bytes, WorkDir::Keep::ForThisRun);
+    } catch (const DataError&) {
+        // Unchanged bytes are tried again with the next action.
+        if (lastWritten)
+            lastWritten->clear();
+        Progress::keepUnsaved(fileName_, bytes);
+        throw;
+    }
+    Progress::saved(fileName_);
 }
 
 void ProgressFile::fail(const QString& key) const

@@ -181,6 +181,55 @@ private slots:
         QVERIFY(!QFileInfo::exists(home.filePath(u"pelmorian"_s)));
     }
 
+    // Whatever is read whole has a limit, and nothing is waited on: a stamp
+    // or a data file of a gigabyte (sparse here), or a pipe in the stamp's
+    // place, is a broken install, named, before anything is read into
+    // memory.
+    void filesReadWholeHaveALimit_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("stamp of a gigabyte") << u"pelmorian-data.stamp"_s << false
+                                             << u"plik pelmorian-data.stamp jest za duży"_s;
+        QTest::newRow("stamp a pipe") << u"pelmorian-data.stamp"_s << true << u"brak pliku pelmorian-data.stamp"_s;
+        QTest::newRow("sound of a gigabyte") << u"guit/hard2.wav"_s << false << u"plik guit/hard2.wav jest za duży"_s;
+    }
+    void filesReadWholeHaveALimit()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, pipe);
+        QFETCH(QString, why);
+        DataSet data;
+        QTemporaryDir home;
+        const QByteArray path = QFile::encodeName(data.path(file));
+        if (pipe)
+            QVERIFY(QFile::remove(data.path(file)) && ::mkfifo(path.constData(), 0600) == 0);
+        else
+            QVERIFY(::truncate(path.constData(), qint64(1) << 30) == 0);
+        try {
+            PlayFolder::prepare(home.filePath(u"pelmorian"_s), data.path());
+            QFAIL("played with it");
+        } catch (const DataError& e) {
+            QCOMPARE(e.message(),
+                     u"Brak danych gry w folderze %1: %2. Zainstaluj program ponownie."_s.arg(data.path(), why));
+        }
+    }
+
+    // The folder's own stamp grown to a gigabyte is as good as none: the
+    // data files come afresh, and the right stamp takes its place.
+    void aHugeStampOfTheFolderIsReplaced()
+    {
+        DataSet data;
+        QTemporaryDir home;
+        const QString folder = home.path();
+        QCOMPARE(PlayFolder::prepare(folder, data.path()), 4);
+        const QString stamp = folder + u"/pelmorian-data.stamp"_s;
+        QVERIFY(::truncate(QFile::encodeName(stamp).constData(), qint64(1) << 30) == 0);
+        QCOMPARE(PlayFolder::prepare(folder, data.path()), 4);
+        QCOMPARE(get(stamp), get(data.path(u"pelmorian-data.stamp"_s)));
+    }
+
     void theBuildTreeIsToldFromAnInstall()
     {
         QTemporaryDir tree;
@@ -239,6 +288,12 @@ private slots:
                                      install.filePath(u"bin"_s));
         QCOMPARE(plan.refusal, QString());
         QCOMPARE(plan.folder, home.filePath(u"gra"_s));
+        QCOMPARE(plan.dataSet, install.filePath(u"share/pelmorian"_s));
+        // The folder is made, but nothing goes into it before the program
+        // knows no other copy plays there.
+        QVERIFY(QFileInfo(plan.folder).isDir());
+        QCOMPARE(test::entriesIn(plan.folder), QStringList());
+        QCOMPARE(PlayFolder::prepare(plan.folder, plan.dataSet), 4);
         QCOMPARE(get(home.filePath(u"gra/bron.cfg"_s)), QByteArray("bron old"));
     }
 };

@@ -1,6 +1,5 @@
 #include "datafiles/workdir.h"
 #include "savechurn/versions.h"
-#include "shell/startermodel.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>
@@ -60,9 +59,8 @@ void TestCrashSafe::killedDuringSaves()
         if (entriesIn(wd.path()) != sorted)
             ++leftBehind;
 
-        RecordingWindowManager windows;
-        StarterModel starter(windows);
-        starter.Form_Load();
+        // What the next start's clean-up does before any window loads.
+        WorkDir::removeStaleTemporaries();
         QCOMPARE(entriesIn(wd.path()), sorted);
     }
     qInfo("%d kills in %lld ms, %d of them in the middle of a save", kKills, clock.elapsed(), leftBehind);

@@ -12,6 +12,7 @@
 #include "heroes/herorecord.h"
 #include "heroes/prefcfg.h"
 #include "shell/formmodel.h"
+#include "shell/pictureheader.h"
 #include "shell/progressfile.h"
 
 #include <QDir>
@@ -614,6 +615,21 @@ QString wavHeader(const QByteArray& input)
     return join(problems);
 }
 
+// The check of a monster picture's header against its bytes, made before
+// Qt's BMP reader sees them; the input is the whole file, read from a copy
+// of exactly its size so the sanitizers see any read past it. More bytes
+// after a file never take away a pixel it held.
+QString pictureHeader(const QByteArray& input)
+{
+    const std::unique_ptr<char[]> exact(new char[std::size_t(qMax<qsizetype>(input.size(), 1))]);
+    if (!input.isEmpty())
+        std::memcpy(exact.get(), input.constData(), std::size_t(input.size()));
+    const bool whole = holdsAllItsPixels(QByteArrayView(exact.get(), input.size()));
+    if (whole && !holdsAllItsPixels(input + QByteArray(64, '\0')))
+        return QStringLiteral("a picture that held its pixels holds them no more with bytes added after it");
+    return QString();
+}
+
 // File names as the data files carry them, taken both as UTF-16 code units
 // (any text at all) and as code page 1250 bytes (what a file can hold).
 QString resolution(const QByteArray& input)
@@ -664,6 +680,7 @@ const std::vector<Target>& targets()
         {"progress", progress},
         {"workdir", resolution},
         {"wavformat", wavHeader},
+        {"picture", pictureHeader},
     };
     return all;
 }

@@ -51,7 +51,8 @@ check "games/pelmorian leads to bin/pelmorian" test "$(readlink "$prefix/games/p
 # --- first start: the folder is made and filled, title and roster come up
 run
 check "first start shows the title and the roster in $play" started_in "$play"
-check "first start fills the play folder" diff -r -q "$data" "$play"
+# The folder's lock file is the game's own, not part of the data set.
+check "first start fills the play folder" diff -r -q -x pelmorian.lock "$data" "$play"
 
 # --- a hero saved there stays across a second start
 printf 'Zlota Raczka\r\n' > "$play/hero1.boh"

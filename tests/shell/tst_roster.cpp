@@ -362,22 +362,16 @@ private slots:
 
     void startUpSequence()
     {
-        // What killed saves left behind goes; anything that only looks like
-        // it stays.
+        // The window sequence alone: the folder was settled before it
+        // (tst_cleanup), and the start-up window touches no file.
         WorkingDir dir;
-        const QStringList kept{u"gra.cfg"_s, u"hero1.boh"_s, u"hero1.boh.pelmorian-tmp-abc"_s,
-                               u"hero1.boh.tmp-Ab12Cd"_s, u"zapis"_s};
-        for (const QString& f : {u"hero1.boh"_s, u"gra.cfg"_s, u"hero1.boh.pelmorian-tmp-abc"_s,
-                                 u"hero1.boh.tmp-Ab12Cd"_s, u"hero1.boh.pelmorian-tmp-Ab12Cd"_s,
-                                 u"gra.cfg.pelmorian-tmp-000000"_s, u"zapis/hero2.boh.pelmorian-tmp-xYz789"_s})
-            dir.write(f, "x");
+        dir.write(u"hero1.boh.pelmorian-tmp-Ab12Cd"_s, "x");
         RecordingWindowManager wm;
         StarterModel starter(wm);
         starter.Form_Load();
         QCOMPARE(wm.ops, (QStringList{QStringLiteral("show Pelmorian"), QStringLiteral("show Main"),
                                       QStringLiteral("unload Starter")}));
-        QCOMPARE(entriesIn(dir.path()), kept);
-        QCOMPARE(entriesIn(QDir(dir.path()).filePath(u"zapis"_s)), QStringList());
+        QCOMPARE(entriesIn(dir.path()), QStringList{u"hero1.boh.pelmorian-tmp-Ab12Cd"_s});
 
         wm.ops.clear();
         PelmorianModel title(wm);

@@ -172,4 +172,35 @@ else
 fi
 [ "$(active)" = "$title" ] && fail "the title is active"
 
+# A second start in the folder where the game runs: a message, and once it
+# is closed the game's window in play comes back in front with the focus,
+# over another program's window (here a copy playing in another folder).
+if [ -n "${shop:-}" ]; then
+  mkdir -p "$work/other"
+  cp -r "$data/." "$work/other/"
+  (cd "$work/other" && exec "$bin") >"$work/other.log" 2>&1 &
+  pids+=($!)
+  # The first copy's roster went at "Zacznij": this one is the other copy's.
+  if other=$(window "MainGame"); then
+    expect_active "$other" "a copy in another folder plays, in front"
+    (cd "$work" && exec "$bin") >"$work/second.log" 2>&1 &
+    second=$!
+    pids+=($second)
+    if box=$(window "Pelmorian"); then
+      ok "a second start in the same folder shows its message"
+      xdotool windowactivate --sync "$box" >/dev/null 2>&1
+      xdotool key --clearmodifiers Return
+      for _ in $(seq 50); do kill -0 $second 2>/dev/null || break; sleep 0.1; done
+      if kill -0 $second 2>/dev/null; then fail "the second start did not end with its message"
+      else wait $second; [ $? -eq 0 ] && ok "the second start ends with status 0" || fail "the second start's status"; fi
+      expect_active "$shop" "the window in play back in front with the focus"
+      [ "$(in_front)" = "$shop" ] && ok "the shop in front after a second start" || fail "the shop not in front after a second start"
+    else
+      fail "no message from a second start"; cat "$work/second.log"
+    fi
+  else
+    fail "no copy in another folder"; cat "$work/other.log"
+  fi
+fi
+
 exit $((failures > 0))

@@ -6,8 +6,10 @@
 #include "watchdog.h"
 
 #include "app/registerwindows.h"
+#include "app/startup.h"
 #include "combat/fightcfg.h"
 #include "datafiles/dataerror.h"
+#include "datafiles/folderlock.h"
 #include "datafiles/handover.h"
 #include "heroes/herorecord.h"
 #include "shell/widgets/clicklabel.h"
@@ -245,6 +247,10 @@ QString Game::nextAction()
     QList<std::pair<FormView*, QList<QWidget*>>> usable;
     for (FormView* w : windows) {
         QList<QWidget*> controls = actionableControls(w);
+        // A crash child keeps one game across its kills; "Nowa gra" would
+        // give it up for another, which is no question of what a kill did.
+        if (crashMode())
+            controls.removeIf([](QWidget* c) { return c->objectName() == QLatin1String("NowaGra"); });
         if (!controls.isEmpty())
             usable.append({w, controls});
     }
@@ -438,6 +444,15 @@ GameReport Game::run()
         try {
             armWatchdog(seed_, 0, QStringLiteral("start-up"));
             setContext(seed_, 0, QStringLiteral("start-up"));
+            // As a real start has it: the folder locked (a crash child plays
+            // the shared folder as the game's own program would, so a second
+            // copy must find it held), settled, then the windows.
+            if (crashMode()) {
+                const FolderLock::Outcome lock = FolderLock::take(QDir::currentPath());
+                if (lock.result == FolderLock::Result::HeldElsewhere)
+                    finding(QStringLiteral("the folder is held by another copy (%1) at start").arg(lock.holder));
+            }
+            settlePlayFolder();
             windows.load(QStringLiteral("Starter"));
             settle();
             // A question at start-up may be answered by the first action.

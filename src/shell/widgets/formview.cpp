@@ -2,6 +2,7 @@
 
 #include "datafiles/dataerror.h"
 #include "datafiles/workdir.h"
+#include "shell/pictureheader.h"
 #include "shell/widgets/clicklabel.h"
 #include "shell/widgets/fonts.h"
 
@@ -55,6 +56,8 @@ QImage decodePicture(const QByteArray& bytes)
     else if (bytes.startsWith(kPngSignature))
         format = "png";
     else
+        return QImage();
+    if (!holdsAllItsPixels(bytes))
         return QImage();
     QByteArray content = bytes;
     QBuffer buffer(&content);

@@ -144,24 +144,56 @@ void QtWindowManager::activateWindowInPlay()
     QTimer::singleShot(0, this, [this] {
         if (quitRequested_)
             return;
-        FormView* inPlay = nullptr;
-        for (auto it = shownOrder_.crbegin(); it != shownOrder_.crend() && !inPlay; ++it) {
-            if (*it && (*it)->isVisible() && !(*it)->isUnloaded())
-                inPlay = *it;
-        }
-        if (!inPlay)
-            return;
-        QWidget* target = inPlay;
-        // An open message of that window keeps the focus before it.
-        for (QMessageBox* box : inPlay->findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly)) {
-            if (box->isVisible())
-                target = box;
-        }
-        if (QApplication::activeWindow() == target)
+        QWidget* target = windowInPlay();
+        if (!target || QApplication::activeWindow() == target)
             return;
         target->raise();
         target->activateWindow();
     });
+}
+
+QWidget* QtWindowManager::windowInPlay() const
+{
+    FormView* inPlay = nullptr;
+    for (auto it = shownOrder_.crbegin(); it != shownOrder_.crend() && !inPlay; ++it) {
+        if (*it && (*it)->isVisible() && !(*it)->isUnloaded())
+            inPlay = *it;
+    }
+    if (!inPlay)
+        return nullptr;
+    QWidget* target = inPlay;
+    // An open message of that window keeps the focus before it.
+    for (QMessageBox* box : inPlay->findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly)) {
+        if (box->isVisible())
+            target = box;
+    }
+    return target;
+}
+
+void QtWindowManager::bringToFront()
+{
+    if (quitRequested_)
+        return;
+    const auto restore = [](QWidget* w) {
+        if (w->isMinimized())
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->raise();
+    };
+    FormView* title = view(kTitle);
+    if (title && title->isVisible())
+        restore(title);
+    QWidget* target = windowInPlay();
+    if (!target)
+        target = title && title->isVisible() ? title : nullptr;
+    if (!target)
+        return;
+    if (target != title) {
+        // A message is restored with the window it belongs to.
+        if (QWidget* owner = target->parentWidget(); owner && target->isWindow() && owner != title)
+            restore(owner);
+        restore(target);
+    }
+    target->activateWindow();
 }
 
 void QtWindowManager::unload(const QString& window)

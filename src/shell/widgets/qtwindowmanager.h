@@ -38,6 +38,11 @@ public:
 
     // The loaded view of a window, or nullptr.
     FormView* view(const QString& window) const;
+    // Puts the game in front of other programs' windows, as when a second
+    // start in this folder asks for it: the title behind, the window in play
+    // (or its open message) in front of it with the focus, each restored
+    // first when minimised. With no other window shown, the title itself.
+    void bringToFront();
     // quit() was called; main() checks it in case that happened before exec().
     bool quitRequested() const { return quitRequested_; }
 
@@ -54,6 +59,9 @@ private:
     // the title took it: a window manager hands the focus of a closed window
     // to the window it belongs to, and every window belongs to the title.
     void activateWindowInPlay();
+    // The window in play (the last one shown that is still up), or its open
+    // message; nullptr when only the title is up.
+    QWidget* windowInPlay() const;
 
     QHash<QString, Factory> factories_;
     QList<QPointer<FormView>> shownOrder_; // the window in play last

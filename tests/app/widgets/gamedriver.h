@@ -7,6 +7,7 @@
 // used only when a player could use them: visible and enabled.
 
 #include "app/registerwindows.h"
+#include "app/startup.h"
 #include "heroes/herorecord.h"
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
@@ -300,6 +301,7 @@ private:
         // As main() has it: only the program's own end stops the event loop.
         QApplication::setQuitOnLastWindowClosed(false);
         registerWindows(windows);
+        settlePlayFolder();
         windows.load(QStringLiteral("Starter"));
         settle();
     }

@@ -474,6 +474,64 @@ private slots:
             QVERIFY(!pluginsLoaded());
     }
 
+    // A bitmap whose header announces more pixels than its file holds is
+    // as broken as any other picture: the message and an empty box, never
+    // the black square Qt's reader makes of the missing rows (nor the memory
+    // taken for it).
+    void picturesShortOfTheirPixels_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("shown");
+        // A bitmap file by hand; a colour table for 8 bits a pixel. The
+        // file-size field says what `fileSize` says, or the truth.
+        const auto bitmap = [](qint32 width, qint32 height, int bits, int compression, const QByteArray& data,
+                               quint32 fileSize = 0) {
+            const QByteArray palette = bits == 8 ? QByteArray(256 * 4, '\x40') : QByteArray();
+            QByteArray bmp(54, '\0');
+            const auto put = [&](int at, quint32 v, int size) {
+                for (int i = 0; i < size; ++i)
+                    bmp[at + i] = char((v >> (8 * i)) & 0xff);
+            };
+            bmp[0] = 'B';
+            bmp[1] = 'M';
+            put(2, fileSize ? fileSize : quint32(54 + palette.size() + data.size()), 4);
+            put(10, quint32(54 + palette.size()), 4);
+            put(14, 40, 4);
+            put(18, quint32(width), 4);
+            put(22, quint32(height), 4);
+            put(26, 1, 2);
+            put(28, quint32(bits), 2);
+            put(30, quint32(compression), 4);
+            put(34, quint32(data.size()), 4);
+            return bmp + palette + data;
+        };
+        const QByteArray twoRows = QByteArray(16, '\x7f'); // 2 x 2 at 24 bits: 6 bytes a row, padded to 8
+        QTest::newRow("2 x 2, every row") << bitmap(2, 2, 24, 0, twoRows) << true;
+        QTest::newRow("2 x 2, a byte short") << bitmap(2, 2, 24, 0, twoRows.chopped(1)) << false;
+        QTest::newRow("2800 x 2800 in 64 bytes, its size field lying")
+            << bitmap(2800, 2800, 24, 0, QByteArray(64, '\x7f'), 54 + 2800 * 8400) << false;
+        QTest::newRow("top-down, a row short") << bitmap(2, -3, 24, 0, twoRows) << false;
+        QTest::newRow("run-length, every pixel")
+            << bitmap(2, 2, 8, 1, QByteArray("\x02\x01\x00\x00\x02\x01\x00\x01", 8)) << true;
+        QTest::newRow("run-length, ended early")
+            << bitmap(2800, 2800, 8, 1, QByteArray("\x02\x05\x00\x01", 4)) << false;
+        QTest::newRow("run-length, jumping over the picture")
+            << bitmap(2800, 2800, 8, 1, QByteArray("\x00\x02\xff\xff", 4).repeated(20) + QByteArray("\x00\x01", 2))
+            << false;
+    }
+    void picturesShortOfTheirPixels()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, shown);
+        pel::test::WorkingDir dir;
+        dir.write(u"potwory/01.bmp"_s, content);
+        Probe p;
+        p.view()->model().ctl(u"Obraz"_s).picture = u"potwory\\01.bmp"_s;
+        p.view()->render();
+        QCOMPARE(!p.get<QLabel>(u"Obraz"_s)->pixmap().isNull(), shown);
+        QCOMPARE(p.view()->model().alert(), shown ? QString() : u"Nie można wczytać obrazka potwory\\01.bmp."_s);
+    }
+
     // Every picture of the shipped data set shows whole.
     void dataSetPicturesShow()
     {
