@@ -6,6 +6,7 @@
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picturebutton.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -206,7 +207,7 @@ FightView::FightView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<FightModel>(windows, std::make_unique<QtSoundPlayer>()), parent)
 {
     setWindowTitle(u"WALKA !"_s);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kOwnedFrame);
     setFixedSize(kWidth, kHeight);
     setWindowIcon(programIcon());
     setFont(windowFont());

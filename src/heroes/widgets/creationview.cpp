@@ -5,6 +5,7 @@
 #include "heroes/widgets/panelviews.h"
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -58,7 +59,7 @@ CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<CTmheroModel>(windows), parent)
 {
     setWindowTitle(QStringLiteral("Tworzenie bohatera"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     // Near the top-left corner, clear of the roster in the middle of the screen.

@@ -4,6 +4,7 @@
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picturebutton.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -104,7 +105,7 @@ QPixmap FHeroView::closeFace()
 FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::make_unique<FHeroModel>(windows), parent)
 {
     setWindowTitle(QStringLiteral("Bohater"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     setFont(garamond(12));

@@ -6,6 +6,7 @@
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/renderedpicture.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -112,7 +113,7 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<CTsklepModel>(windows), parent)
 {
     setWindowTitle(QStringLiteral("Sklep "));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     setFont(garamond(9.75));
