@@ -5,6 +5,7 @@
 #include "combat/widgets/qtsoundplayer.h"
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
+#include "shell/widgets/renderedpicture.h"
 #include "shell/widgets/windowframe.h"
 
 #include <QAbstractButton>
@@ -59,7 +60,7 @@ public:
         setGeometry(geometry);
         setFocusPolicy(Qt::StrongFocus);
     }
-    QSize sizeHint() const override { return face_.size(); }
+    QSize sizeHint() const override { return shownSize(face_); }
 
 protected:
     void paintEvent(QPaintEvent*) override
