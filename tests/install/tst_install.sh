@@ -54,7 +54,9 @@ image=$(sed -n 's:.*<image[^>]*>\(.*\)</image>.*:\1:p' "$prefix/share/metainfo/$
 shot=$prefix/share/doc/pelmorian/${image##*/}
 check "the AppStream data names a screenshot" test -n "$image"
 check "the screenshot it names is installed" test -f "$shot"
-check "the screenshot is the fight window" test "$(od -An -tu1 -j12 -N12 "$shot" 2>/dev/null | tr -s ' ')" = " 73 72 68 82 0 0 3 210 0 0 2 90"
+# Its header: IHDR, then the width and the height.
+check "the screenshot is the fight window" \
+  test "$(od -An -tu1 -j12 -N12 "$shot" 2>/dev/null | tr -s ' ')" = " 73 72 68 82 0 0 3 210 0 0 2 90"
 
 # --- first start: the folder is made and filled, title and roster come up
 run

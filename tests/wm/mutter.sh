@@ -55,5 +55,9 @@ press() { xdotool key --clearmodifiers "$@"; }
 typein() { xdotool type --delay 20 "$1"; }
 click_at() { xdotool mousemove "$1" "$2" sleep 0.1 click 1; }
 
-window "MainGame" >/dev/null || { fail "no roster on XWayland (did the program open as a Wayland client?)"; cat "$work/program.log"; exit; }
+if ! window "MainGame" >/dev/null; then
+  fail "no roster on XWayland (did the program open as a Wayland client?)"
+  cat "$work/program.log"
+  exit
+fi
 play_round "$work/play"

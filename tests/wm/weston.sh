@@ -49,7 +49,11 @@ for _ in $(seq 100); do
   [ -n "$inner" ] && break
   sleep 0.1
 done
-[ -n "$inner" ] || { echo "FAIL: weston's XWayland did not come up; weston's log ends:"; tail -n 20 "$work/weston.log"; exit 1; }
+if [ -z "$inner" ]; then
+  echo "FAIL: weston's XWayland did not come up; weston's log ends:"
+  tail -n 20 "$work/weston.log"
+  exit 1
+fi
 export DISPLAY=$inner WAYLAND_DISPLAY=pel-weston
 # XWayland starts with its first client; weston's window manager is up once
 # the root names it.
@@ -73,6 +77,10 @@ cp -r "$data/." "$work/play/"
 (cd "$work/play" && exec "$bin") >"$work/program.log" 2>&1 &
 pids+=($!)
 
-window "MainGame" >/dev/null || { fail "no roster on XWayland (did the program open as a Wayland client?)"; cat "$work/program.log"; exit 1; }
+if ! window "MainGame" >/dev/null; then
+  fail "no roster on XWayland (did the program open as a Wayland client?)"
+  cat "$work/program.log"
+  exit 1
+fi
 play_round "$work/play"
 exit $((failures > 0))

@@ -61,7 +61,8 @@ check_frame() { # window id, caption, "sizable" or "fixed"
     [ "$(owner "$1")" = 0 ] && ok "$2: owned by no window" || fail "$2: owned by window $(owner "$1")"
   else
     [ "$type" = _NET_WM_WINDOW_TYPE_DIALOG ] && ok "$2: a dialog" || fail "$2: of type $type"
-    [ "$(owner "$1")" = "$title" ] && ok "$2: owned by the title" || fail "$2: owned by window $(owner "$1"), not the title"
+    [ "$(owner "$1")" = "$title" ] && ok "$2: owned by the title" \
+      || fail "$2: owned by window $(owner "$1"), not the title"
   fi
   (( (functions & 24) == 0 && (decorations & 96) == 0 )) && ok "$2: no minimise or maximise box asked for" \
     || fail "$2: asks for minimise or maximise ($hints)"

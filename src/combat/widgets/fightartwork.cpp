@@ -382,7 +382,10 @@ QPixmap paintDamagePanel(qreal dpr)
     return speckledPanel(dpr, QColor(0x70, 0x00, 0x00), QColor(0x3C, 0x00, 0x00), 41);
 }
 
-QPixmap paintDealtPanel(qreal dpr) { return speckledPanel(dpr, QColor(0x00, 0xFF, 0x00), QColor(0x00, 0x9C, 0x00), 42); }
+QPixmap paintDealtPanel(qreal dpr)
+{
+    return speckledPanel(dpr, QColor(0x00, 0xFF, 0x00), QColor(0x00, 0x9C, 0x00), 42);
+}
 
 QPixmap paintOkFace(qreal dpr)
 {

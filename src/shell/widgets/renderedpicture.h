@@ -8,10 +8,10 @@
 
 namespace pel {
 
-// The device pixel ratio the program paints its pictures for: the highest of
-// its screens' (2 under QT_SCALE_FACTOR=2 or on a desktop scaled to 200 %).
-// A picture painted for a sharper screen than the one it shows on is brought
-// down, which keeps it sharp; one painted for a coarser screen would blur.
+// The device pixel ratio the program paints its pictures for: its screen's
+// (2 under QT_SCALE_FACTOR=2 or on a desktop scaled to 200 %). Where the
+// screens differ, the sharpest one's: the pictures are painted once for the
+// run, not for each screen a window moves to.
 qreal screenRatio();
 
 // A picture the program paints in code, for the screen's device pixel ratio:
