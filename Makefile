@@ -47,9 +47,11 @@ game: configure
 	@$(call building,"Building the game and its data set (the first build takes a few minutes)...",cmake --build $(BUILD) -j $(JOBS) --target pelmorian gamedata)
 
 # Everything, the tests and the developer tools too.
-# Test-only packages: the window-manager test runs the game under Xvfb and
-# openbox. `make run` does not need them.
-TEST_PACKAGES := xvfb openbox xdotool wmctrl x11-utils
+# Test-only packages: the window-manager tests run the game under Xvfb and
+# openbox, under mutter and under weston with XWayland (Qt's Wayland plugin
+# too: the game must pick XWayland where Qt would pick Wayland). `make run`
+# does not need them.
+TEST_PACKAGES := xvfb openbox xdotool wmctrl x11-utils mutter weston xwayland dbus-daemon qt6-wayland
 
 build: configure
 	@bash scripts/install-deps $(TEST_PACKAGES)

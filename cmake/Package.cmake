@@ -24,6 +24,10 @@ weapons, spells, items and dice, until the final monster falls or every hero
 has run out of lives. The whole interface is in Polish.
 The game plays in the player's own folder, ~/.local/share/pelmorian.")
 
+# The package's own layout (cmake/Install.cmake): the program in games/, and
+# lintian's overrides.
+set(CPACK_CUSTOM_INSTALL_VARIABLES PEL_DEBIAN_PACKAGE=ON)
+
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${PEL_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PEL_MAINTAINER}")
@@ -34,5 +38,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(JOIN PEL_RUNTIME_PACKAGES ", " runtime_depends)
 list(JOIN PEL_FONT_PACKAGES ", " font_depends)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${runtime_depends}, ${font_depends}")
+# Qt's Wayland plugin, for a player who runs the game as a native Wayland
+# program (QT_QPA_PLATFORM=wayland); on its own it takes XWayland.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 
 include(CPack)

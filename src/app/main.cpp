@@ -1,4 +1,5 @@
 #include "app/onecopy.h"
+#include "app/platformchoice.h"
 #include "app/playstart.h"
 #include "app/startup.h"
 #include "shell/widgets/qtwindowmanager.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     const pel::PlayFolder::StartPlan plan = pel::planFromCommandLine(argc, argv);
     if (plan.exitStatus >= 0)
         return plan.exitStatus;
+    pel::preferPlatform(argc, argv);
     QApplication app(argc, argv);
     if (plan.heldByAnotherCopy)
         return pel::giveWayToRunningCopy(plan.folder, plan.otherCopy);

@@ -7,6 +7,7 @@
 #include "shell/widgets/qtwindowmanager.h"
 
 #include <QApplication>
+#include <QResource>
 
 #include <cstdio>
 
@@ -14,13 +15,16 @@
 #include <malloc.h>
 #endif
 
-// The resource lives in a static library: naming its initialiser is what
-// links it into a program. The macro must stand outside any namespace.
-static void initRenderedResource() { Q_INIT_RESOURCE(rendered); }
+// The windows' pictures as the build painted them (src/app/renderedresource.cpp).
+extern "C" const unsigned char pel_rendered_rcc[];
 
 namespace pel {
 
-void loadRenderedPictures() { initRenderedResource(); }
+void loadRenderedPictures()
+{
+    static const bool registered = QResource::registerResource(pel_rendered_rcc);
+    Q_UNUSED(registered);
+}
 
 void prepareApplication()
 {

@@ -48,6 +48,16 @@ check "man page reads" sh -c "zcat '$prefix/share/man/man6/pelmorian.6.gz' | gre
 
 check "games/pelmorian leads to bin/pelmorian" test "$(readlink "$prefix/games/pelmorian")" = ../bin/pelmorian
 
+# The screenshot the AppStream data names is the one installed: a fight
+# window (978 x 602) the build grabbed.
+image=$(sed -n 's:.*<image[^>]*>\(.*\)</image>.*:\1:p' "$prefix/share/metainfo/$app_id.metainfo.xml")
+shot=$prefix/share/doc/pelmorian/${image##*/}
+check "the AppStream data names a screenshot" test -n "$image"
+check "the screenshot it names is installed" test -f "$shot"
+# Its header: IHDR, then the width and the height.
+check "the screenshot is the fight window" \
+  test "$(od -An -tu1 -j12 -N12 "$shot" 2>/dev/null | tr -s ' ')" = " 73 72 68 82 0 0 3 210 0 0 2 90"
+
 # --- first start: the folder is made and filled, title and roster come up
 run
 check "first start shows the title and the roster in $play" started_in "$play"

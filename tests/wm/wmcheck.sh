@@ -36,38 +36,34 @@ cp -r "$data/." "$work/"
 (cd "$work" && exec "$bin") >"$work/program.log" 2>&1 &
 pids+=($!)
 
+here=$(dirname "$(realpath "$0")")
+source "$here/common.sh"
 failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
 
-# The window of that caption, waiting up to 5 s for it to map.
-window() {
-  local id
-  for _ in $(seq 50); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-active() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')" 2>/dev/null; }
-# Waits up to 3 s for window $1 to be the active one.
-expect_active() {
-  for _ in $(seq 30); do [ "$(active)" = "$1" ] && { ok "$2"; return; }; sleep 0.1; done
-  fail "$2 (active: $(xdotool getwindowname "$(active)" 2>/dev/null))"
-}
 # The last of the client windows in stacking order is the one in front.
 in_front() { xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk '{print $NF}' | xargs printf '%d'; }
 # _MOTIF_WM_HINTS: flags, functions, decorations. Minimise is 8 and maximise
 # 16 among the functions, 32 and 64 among the decorations.
 motif() { xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //' | tr -d ' '; }
+# The window that owns window $1 (WM_TRANSIENT_FOR), in decimal; 0 for none.
+owner() { local id; id=$(xprop -id "$1" WM_TRANSIENT_FOR | awk '/window id/ {print $NF}'); printf '%d' "${id:-0}"; }
 check_frame() { # window id, caption, "sizable" or "fixed"
   local hints functions decorations type
   hints=$(motif "$1")
   functions=$(( $(echo "$hints" | cut -d, -f2) ))
   decorations=$(( $(echo "$hints" | cut -d, -f3) ))
-  type=$(xprop -id "$1" _NET_WM_WINDOW_TYPE)
-  [[ $type == *_NET_WM_WINDOW_TYPE_UTILITY* ]] && ok "$2: tool window" || fail "$2: not a tool window ($type)"
+  type=$(xprop -id "$1" _NET_WM_WINDOW_TYPE | sed 's/.*= //; s/,.*//')
+  # The title is a window of its own; every other window is a dialog the
+  # title owns. No utility windows: weston's XWayland never gives them the
+  # keyboard (tests/wm/weston.sh).
+  if [ "$1" = "$title" ]; then
+    [ "$type" = _NET_WM_WINDOW_TYPE_NORMAL ] && ok "$2: a normal window" || fail "$2: of type $type"
+    [ "$(owner "$1")" = 0 ] && ok "$2: owned by no window" || fail "$2: owned by window $(owner "$1")"
+  else
+    [ "$type" = _NET_WM_WINDOW_TYPE_DIALOG ] && ok "$2: a dialog" || fail "$2: of type $type"
+    [ "$(owner "$1")" = "$title" ] && ok "$2: owned by the title" \
+      || fail "$2: owned by window $(owner "$1"), not the title"
+  fi
   (( (functions & 24) == 0 && (decorations & 96) == 0 )) && ok "$2: no minimise or maximise box asked for" \
     || fail "$2: asks for minimise or maximise ($hints)"
   xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && [ "$3" = fixed ] \
@@ -75,11 +71,6 @@ check_frame() { # window id, caption, "sizable" or "fixed"
   if [ "$3" = sizable ]; then
     (( (functions & 2) != 0 )) && ok "$2: sizable" || fail "$2: not sizable ($hints)"
   fi
-}
-# The client area of a window: X, Y, WIDTH and HEIGHT in screen pixels.
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print "X=" x " Y=" y " WIDTH=" w " HEIGHT=" h}'
 }
 # Whether the window's icon has any visible pixel (xprop draws them as shades).
 has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q '[░▒▓]'; }

@@ -1,12 +1,14 @@
 // pel_artwork <folder>: paints every picture the windows declare as a
-// RenderedPicture into <folder>/<name> and lists them in
-// <folder>/rendered.qrc, which the build compiles into the program. It links
-// the whole window library, so that no declaration is left out.
+// RenderedPicture, at each ratio the program keeps, into <folder>/<name>
+// (<folder>/<name>@2x, ...) and lists them in <folder>/rendered.qrc, which
+// the build packs into the program. It links the whole window library, so
+// that no declaration is left out.
 //
 // pel_artwork --icons <folder>: paints the program's icon into
 // <folder>/pelmorian-<size>.png at the sizes the desktop's icon theme gets.
 
 #include "shell/widgets/artwork.h"
+
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/renderedpicture.h"
 
@@ -55,14 +57,18 @@ int main(int argc, char** argv)
             return 1;
         }
         names.insert(name);
-        const QPixmap pixmap = picture->paint();
-        QFile file(out.filePath(name));
-        const QByteArray bytes = pel::RenderedPicture::stored(pixmap);
-        if (pixmap.isNull() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-            std::fprintf(stderr, "pel_artwork: cannot render %s\n", picture->name());
-            return 1;
+        for (const qreal dpr : pel::RenderedPicture::storedRatios()) {
+            const QString file = picture->resourcePath(dpr).section(QLatin1Char('/'), -1);
+            const QPixmap pixmap = picture->paint(dpr);
+            const QByteArray bytes = pel::RenderedPicture::stored(pixmap);
+            QFile target(out.filePath(file));
+            if (pixmap.isNull() || pixmap.devicePixelRatio() != dpr || !target.open(QIODevice::WriteOnly)
+                || target.write(bytes) != bytes.size()) {
+                std::fprintf(stderr, "pel_artwork: cannot render %s\n", qPrintable(file));
+                return 1;
+            }
+            qrc += QStringLiteral("  <file>%1</file>\n").arg(file);
         }
-        qrc += QStringLiteral("  <file>%1</file>\n").arg(name);
     }
     qrc += QStringLiteral("</qresource>\n</RCC>\n");
     QFile file(out.filePath(QStringLiteral("rendered.qrc")));

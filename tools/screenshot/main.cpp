@@ -1,15 +1,20 @@
 // Renders a window of the game to a PNG without a display, for checking the
-// layouts by eye:
-//   pel_screenshot <window> <out.png> [--dir folder] [--click name]...
+// layouts by eye, and for the screenshot the build installs:
+//   pel_screenshot <window> <out.png> [--dir folder] [--data folder]
+//                  [--seed n] [--click name]... [--grab window]
 //                  [--crop x,y,w,h] [--zoom n]
 // The program starts as usual (title and roster), then the named window is
 // shown and grabbed. Runs in a fresh temporary folder unless --dir names one,
-// so nothing lands in the source tree. Each --click clicks the named button
-// or label of whichever window holds it, in order, after the window is shown
-// and before the grab; "--click Bron:2" picks row 2 of a combo box or a list
-// box, as a player's pick would. --crop and --zoom help to look at
-// small details; the name "icon" draws the program's icon instead.
+// so nothing lands in the source tree; --data copies a data set into the
+// folder first. Each --click clicks the named button or label of whichever
+// window holds it, in order, after the window is shown and before the grab;
+// "--click Bron:2" picks row 2 of a combo box or a list box, as a player's
+// pick would. --grab names the window to grab after the clicks, when they
+// lead to another one. --seed makes every roll come from that seed, so the
+// same clicks give the same picture at every run. --crop and --zoom help to
+// look at small details; the name "icon" draws the program's icon instead.
 
+#include "dice/kosci.h"
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/clicklabel.h"
 #include "shell/widgets/fonts.h"
@@ -22,9 +27,44 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+// Rolls from one seed, whatever the windows reseed with.
+class SeededDice final : public pel::RandomSource {
+public:
+    explicit SeededDice(quint32 seed) : rng_(seed) {}
+    float next() override { return float(rng_.bounded(1u << 24)) / float(1u << 24); }
+    void reseed(float) override {}
+
+private:
+    QRandomGenerator rng_;
+};
+
+bool copyTree(const QString& from, const QString& to)
+{
+    const QFileInfo info(from);
+    if (!info.isDir())
+        return QFile::copy(from, to);
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir dir(from);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (!copyTree(entry.absoluteFilePath(), QDir(to).filePath(entry.fileName())))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -36,6 +76,9 @@ int main(int argc, char** argv)
     args.removeFirst();
 
     QString dir;
+    QString data;
+    QString grab;
+    std::optional<quint32> seed;
     QRect crop;
     int zoom = 1;
     QStringList positional;
@@ -43,6 +86,12 @@ int main(int argc, char** argv)
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--dir") && i + 1 < args.size()) {
             dir = args[++i];
+        } else if (args[i] == QLatin1String("--data") && i + 1 < args.size()) {
+            data = args[++i];
+        } else if (args[i] == QLatin1String("--grab") && i + 1 < args.size()) {
+            grab = args[++i];
+        } else if (args[i] == QLatin1String("--seed") && i + 1 < args.size()) {
+            seed = args[++i].toUInt();
         } else if (args[i] == QLatin1String("--click") && i + 1 < args.size()) {
             clicks << args[++i];
         } else if (args[i] == QLatin1String("--zoom") && i + 1 < args.size()) {
@@ -56,10 +105,13 @@ int main(int argc, char** argv)
         }
     }
     if (positional.size() != 2) {
-        err << "usage: pel_screenshot <window> <out.png> [--dir folder] [--click name]... [--crop x,y,w,h] [--zoom n]\n";
+        err << "usage: pel_screenshot <window> <out.png> [--dir folder] [--data folder] [--seed n] [--click name]...\n"
+               "                      [--grab window] [--crop x,y,w,h] [--zoom n]\n";
         return 2;
     }
     const QString window = positional[0];
+    if (grab.isEmpty())
+        grab = window;
     const QString out = QFileInfo(positional[1]).absoluteFilePath();
 
     QTemporaryDir scratch;
@@ -67,6 +119,20 @@ int main(int argc, char** argv)
         err << "cannot enter the working folder\n";
         return 2;
     }
+
+    if (!data.isEmpty()) {
+        const QDir from(data);
+        for (const QFileInfo& entry : from.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (!copyTree(entry.absoluteFilePath(), QDir::current().filePath(entry.fileName()))) {
+                err << "cannot copy " << entry.absoluteFilePath() << "\n";
+                return 2;
+            }
+        }
+    }
+    SeededDice dice(seed.value_or(0));
+    std::optional<pel::ScopedGenerator> seeded;
+    if (seed)
+        seeded.emplace(dice);
 
     pel::installLook();
     QApplication::setWindowIcon(pel::programIcon());
@@ -83,6 +149,9 @@ int main(int argc, char** argv)
     windows.show(window);
     // Clicks and picks come after the window is up, so a fight or a shop can
     // be grabbed in the middle of play.
+    // A click that finds nothing fails the run (after the grab): the picture
+    // is not the one asked for.
+    bool missed = false;
     for (const QString& action : std::as_const(clicks)) {
         const QString name = action.section(QLatin1Char(':'), 0, 0);
         QObject* target = nullptr;
@@ -102,12 +171,13 @@ int main(int argc, char** argv)
             emit label->clicked();
         } else {
             err << "nothing to click named " << name << "\n";
+            missed = true;
         }
         QApplication::processEvents();
     }
-    pel::FormView* view = windows.view(window);
+    pel::FormView* view = windows.view(grab);
     if (!view) {
-        err << "no window named " << window << "\n";
+        err << "no window named " << grab << "\n";
         return 1;
     }
     QApplication::processEvents();
@@ -118,5 +188,5 @@ int main(int argc, char** argv)
         err << "cannot write " << out << "\n";
         return 1;
     }
-    return 0;
+    return missed ? 1 : 0;
 }

@@ -293,11 +293,10 @@ void paintOpening(QPainter& p, QRandomGenerator& rng)
 }
 
 // A border band of yellow speckles round a plain panel.
-QPixmap speckledPanel(const QColor& inner, const QColor& band, quint32 seed)
+QPixmap speckledPanel(qreal dpr, const QColor& inner, const QColor& band, quint32 seed)
 {
     constexpr int w = 233, h = 105, border = 8;
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(band);
+    QImage image = canvas(QSize(w, h), dpr, QImage::Format_RGB32, band);
     QPainter p(&image);
     QRandomGenerator rng(seed);
     p.setPen(Qt::NoPen);
@@ -321,17 +320,18 @@ QPixmap speckledPanel(const QColor& inner, const QColor& band, quint32 seed)
 }
 
 // A raised face with a bevel and a word on it.
-QPixmap face(QSize size, const QColor& top, const QColor& bottom, const QString& word, const QFont& font,
+QPixmap face(qreal dpr, QSize size, const QColor& top, const QColor& bottom, const QString& word, const QFont& font,
              const QColor& ink, const QColor& inkShadow)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = canvas(size, dpr);
+    const QRectF whole(QPointF(0, 0), size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     QLinearGradient ground(0, 0, 0, size.height());
     ground.setColorAt(0, top);
     ground.setColorAt(1, bottom);
-    p.fillRect(image.rect(), ground);
+    p.fillRect(whole, ground);
     const QRectF r(0.5, 0.5, size.width() - 1, size.height() - 1);
     p.setPen(QPen(top.lighter(170), 1.0));
     p.drawLine(r.bottomLeft(), r.topLeft());
@@ -341,9 +341,9 @@ QPixmap face(QSize size, const QColor& top, const QColor& bottom, const QString&
     p.drawLine(r.bottomRight(), r.bottomLeft());
     p.setFont(font);
     p.setPen(inkShadow);
-    p.drawText(QRectF(image.rect()).translated(1, 1), Qt::AlignCenter, word);
+    p.drawText(whole.translated(1, 1), Qt::AlignCenter, word);
     p.setPen(ink);
-    p.drawText(QRectF(image.rect()), Qt::AlignCenter, word);
+    p.drawText(whole, Qt::AlignCenter, word);
     p.end();
     return QPixmap::fromImage(image);
 }
@@ -356,10 +356,9 @@ QFont pixelFont(const QString& family, int pixels)
     return font;
 }
 
-QPixmap paintCorridor()
+QPixmap paintCorridor(qreal dpr)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage image = canvas(QSize(kWidth, kHeight), dpr, QImage::Format_RGB32, Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRandomGenerator rng(1906);
@@ -378,26 +377,31 @@ QPixmap paintCorridor()
     return QPixmap::fromImage(image);
 }
 
-QPixmap paintDamagePanel() { return speckledPanel(QColor(0x70, 0x00, 0x00), QColor(0x3C, 0x00, 0x00), 41); }
-
-QPixmap paintDealtPanel() { return speckledPanel(QColor(0x00, 0xFF, 0x00), QColor(0x00, 0x9C, 0x00), 42); }
-
-QPixmap paintOkFace()
+QPixmap paintDamagePanel(qreal dpr)
 {
-    return face(QSize(41, 25), QColor(58, 58, 58), QColor(12, 12, 12), QStringLiteral("OK"),
+    return speckledPanel(dpr, QColor(0x70, 0x00, 0x00), QColor(0x3C, 0x00, 0x00), 41);
+}
+
+QPixmap paintDealtPanel(qreal dpr)
+{
+    return speckledPanel(dpr, QColor(0x00, 0xFF, 0x00), QColor(0x00, 0x9C, 0x00), 42);
+}
+
+QPixmap paintOkFace(qreal dpr)
+{
+    return face(dpr, QSize(41, 25), QColor(58, 58, 58), QColor(12, 12, 12), QStringLiteral("OK"),
                 pixelFont(QStringLiteral("Liberation Sans"), 15), QColor(40, 230, 40), QColor(0, 60, 0));
 }
 
-QPixmap paintHeroFace()
+QPixmap paintHeroFace(qreal dpr)
 {
-    return face(QSize(103, 30), QColor(120, 200, 80), QColor(46, 128, 32), QStringLiteral("Bohater"),
+    return face(dpr, QSize(103, 30), QColor(120, 200, 80), QColor(46, 128, 32), QStringLiteral("Bohater"),
                 pixelFont(QStringLiteral("Liberation Serif"), 20), QColor(104, 56, 18), QColor(190, 236, 150));
 }
 
-QPixmap paintMonsterPlaceholder()
+QPixmap paintMonsterPlaceholder(qreal dpr)
 {
-    QImage image(240, 240, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = canvas(QSize(240, 240), dpr, QImage::Format_RGB32, Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor skin(78, 166, 62), dark(22, 74, 24), belly(170, 214, 120);

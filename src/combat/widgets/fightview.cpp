@@ -6,6 +6,8 @@
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picturebutton.h"
+#include "shell/widgets/renderedpicture.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,7 +76,7 @@ QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QPo
 {
     auto* pic = new QLabel(parent);
     pic->setObjectName(name);
-    pic->setGeometry(QRect(topLeft, pixmap.size()));
+    pic->setGeometry(QRect(topLeft, shownSize(pixmap)));
     pic->setPixmap(pixmap);
     return pic;
 }
@@ -84,7 +86,7 @@ PictureButton* faceButton(QWidget* parent, const QString& name, const QPixmap& f
 {
     auto* b = new PictureButton(face, parent);
     b->setObjectName(name);
-    b->setGeometry(QRect(topLeft, face.size()));
+    b->setGeometry(QRect(topLeft, shownSize(face)));
     b->setAccessibleName(says);
     return b;
 }
@@ -206,7 +208,7 @@ FightView::FightView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<FightModel>(windows, std::make_unique<QtSoundPlayer>()), parent)
 {
     setWindowTitle(u"WALKA !"_s);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kOwnedFrame);
     setFixedSize(kWidth, kHeight);
     setWindowIcon(programIcon());
     setFont(windowFont());

@@ -128,10 +128,9 @@ void paintCrossedSwords(QPainter& p, QPointF centre)
 
 } // namespace
 
-static QPixmap paintOpenBook()
+static QPixmap paintOpenBook(qreal dpr)
 {
-    QImage image(726, 530, QImage::Format_RGB32);
-    image.fill(kBackground);
+    QImage image = canvas(QSize(726, 530), dpr, QImage::Format_RGB32, kBackground);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -179,15 +178,15 @@ static QPixmap paintOpenBook()
     return QPixmap::fromImage(image);
 }
 
-static QPixmap paintMonsterPlaceholder()
+static QPixmap paintMonsterPlaceholder(qreal dpr)
 {
-    QImage image(240, 240, QImage::Format_RGB32);
+    QImage image = canvas(QSize(240, 240), dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient mist(QPointF(120, 110), 170);
     mist.setColorAt(0.0, QColor(0x5A, 0x5A, 0x52));
     mist.setColorAt(1.0, QColor(0x1C, 0x1C, 0x1A));
-    p.fillRect(image.rect(), mist);
+    p.fillRect(QRectF(0, 0, 240, 240), mist);
 
     // Something waits in the fog: a hunched shape with two eyes.
     QPainterPath shape(QPointF(40, 240));
@@ -213,10 +212,9 @@ static QPixmap paintMonsterPlaceholder()
 
 namespace {
 
-QPixmap plaqueFace(QSize size, const QColor& base, const QString& caption = QString())
+QPixmap plaqueFace(qreal dpr, QSize size, const QColor& base, const QString& caption = QString())
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = canvas(size, dpr, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
@@ -248,10 +246,11 @@ QPixmap plaqueFace(QSize size, const QColor& base, const QString& caption = QStr
 
 const RenderedPicture kOpenBook("prefight-book", paintOpenBook);
 const RenderedPicture kMonsterPlaceholder("prefight-placeholder", paintMonsterPlaceholder);
-const RenderedPicture kHeroPlaque("prefight-bohater", [] {
-    return plaqueFace(QSize(103, 30), QColor(0x5A, 0x2C, 0x12), QStringLiteral("Bohater"));
+const RenderedPicture kHeroPlaque("prefight-bohater", [](qreal dpr) {
+    return plaqueFace(dpr, QSize(103, 30), QColor(0x5A, 0x2C, 0x12), QStringLiteral("Bohater"));
 });
-const RenderedPicture kEndPlaque("prefight-zakoncz", [] { return plaqueFace(QSize(120, 40), QColor(0x80, 0x40, 0x00)); });
+const RenderedPicture kEndPlaque("prefight-zakoncz",
+                                 [](qreal dpr) { return plaqueFace(dpr, QSize(120, 40), QColor(0x80, 0x40, 0x00)); });
 
 } // namespace
 

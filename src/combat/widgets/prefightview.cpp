@@ -5,6 +5,8 @@
 #include "combat/widgets/qtsoundplayer.h"
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
+#include "shell/widgets/renderedpicture.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -58,7 +60,7 @@ public:
         setGeometry(geometry);
         setFocusPolicy(Qt::StrongFocus);
     }
-    QSize sizeHint() const override { return face_.size(); }
+    QSize sizeHint() const override { return shownSize(face_); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -123,7 +125,7 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<PrefightModel>(windows, std::make_unique<QtSoundPlayer>()), parent)
 {
     setWindowTitle(QStringLiteral("Przygotowanie przed walką!"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     setFont(sansFont(8.25));

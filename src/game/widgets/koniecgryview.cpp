@@ -1,6 +1,7 @@
 #include "game/widgets/koniecgryview.h"
 
 #include "shell/widgets/artwork.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -13,7 +14,7 @@ KoniecGryView::KoniecGryView(WindowManager& windows, GameEnd end, QWidget* paren
     : FormView(std::make_unique<KoniecGryModel>(windows, std::move(end)), parent)
 {
     setWindowTitle(QStringLiteral("Koniec gry"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kOwnedFrame);
     setFixedSize(520, 330);
     setWindowIcon(programIcon());
     QPalette pal = palette();

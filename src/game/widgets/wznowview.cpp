@@ -1,7 +1,8 @@
 #include "game/widgets/wznowview.h"
 
-#include "shell/widgets/artwork.h"
 #include "game/wznowmodel.h"
+#include "shell/widgets/artwork.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -13,7 +14,7 @@ WznowView::WznowView(WindowManager& windows, std::optional<InterruptedGame> game
     : FormView(std::make_unique<WznowModel>(windows, std::move(game)), parent)
 {
     setWindowTitle(QStringLiteral("Przerwana gra"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kOwnedFrame);
     setFixedSize(420, 190);
     setWindowIcon(programIcon());
     // The green of the creation and shop windows, and their serif face.

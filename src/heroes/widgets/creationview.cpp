@@ -5,6 +5,8 @@
 #include "heroes/widgets/panelviews.h"
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
+#include "shell/widgets/renderedpicture.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -39,7 +41,7 @@ QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QPo
     auto* pic = new QLabel(parent);
     pic->setObjectName(name);
     pic->setPixmap(pixmap);
-    pic->setGeometry(QRect(topLeft, pixmap.size()));
+    pic->setGeometry(QRect(topLeft, shownSize(pixmap)));
     pic->setAttribute(Qt::WA_TransparentForMouseEvents);
     return pic;
 }
@@ -58,7 +60,7 @@ CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<CTmheroModel>(windows), parent)
 {
     setWindowTitle(QStringLiteral("Tworzenie bohatera"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     // Near the top-left corner, clear of the roster in the middle of the screen.
@@ -133,11 +135,12 @@ CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
     // to the left and one to the right, so they do not stand in a file.
     const QPixmap lizard = lizardPicture(), serpent = serpentPicture();
     const int below = adviceLabel->geometry().bottom() + 1;
-    const int spare = qMax(0, kHeight - below - lizard.height() - serpent.height());
+    const QSize lizardSize = shownSize(lizard), serpentSize = shownSize(serpent);
+    const int spare = qMax(0, kHeight - below - lizardSize.height() - serpentSize.height());
     const int lizardTop = below + spare / 3;
     picture(this, QStringLiteral("pics_0"), lizard, QPoint(kRightColumn, lizardTop));
     picture(this, QStringLiteral("pics_2"), serpent,
-            QPoint(kRightColumn + kRightWidth - serpent.width(), lizardTop + lizard.height() + spare / 3));
+            QPoint(kRightColumn + kRightWidth - serpentSize.width(), lizardTop + lizardSize.height() + spare / 3));
 
     finishLayout();
 }

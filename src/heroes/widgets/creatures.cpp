@@ -13,9 +13,9 @@ namespace pel {
 
 using namespace ink;
 
-static QPixmap paintLizard(const QColor& ground)
+static QPixmap paintLizard(const QColor& ground, qreal dpr)
 {
-    QPixmap pix = canvas(145, 73, ground);
+    QPixmap pix = canvas(145, 73, ground, dpr);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     grass(p, 70, 6, 140);
@@ -149,18 +149,18 @@ void drawBat(QPainter& p)
 
 } // namespace
 
-static QPixmap paintBat()
+static QPixmap paintBat(qreal dpr)
 {
-    QPixmap pix = canvas(50, 50, kGreen);
+    QPixmap pix = canvas(50, 50, kGreen, dpr);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     drawBat(p);
     return pix;
 }
 
-static QPixmap paintBigBat()
+static QPixmap paintBigBat(qreal dpr)
 {
-    QPixmap pix = canvas(105, 105, QColor(0xFF, 0x00, 0x00));
+    QPixmap pix = canvas(105, 105, QColor(0xFF, 0x00, 0x00), dpr);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(105.0 / 50.0, 105.0 / 50.0);
@@ -168,9 +168,9 @@ static QPixmap paintBigBat()
     return pix;
 }
 
-static QPixmap paintSerpent()
+static QPixmap paintSerpent(qreal dpr)
 {
-    QPixmap pix = canvas(150, 75, kGreen);
+    QPixmap pix = canvas(150, 75, kGreen, dpr);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     grass(p, 72, 4, 146);
@@ -220,8 +220,8 @@ static QPixmap paintSerpent()
 namespace {
 
 const QColor kShopRed(0xFF, 0x00, 0x00);
-const RenderedPicture kLizardOnGreen("lizard-green", [] { return paintLizard(kGreen); });
-const RenderedPicture kLizardOnRed("lizard-red", [] { return paintLizard(kShopRed); });
+const RenderedPicture kLizardOnGreen("lizard-green", [](qreal dpr) { return paintLizard(kGreen, dpr); });
+const RenderedPicture kLizardOnRed("lizard-red", [](qreal dpr) { return paintLizard(kShopRed, dpr); });
 const RenderedPicture kBat("bat", paintBat);
 const RenderedPicture kBigBat("bat-big", paintBigBat);
 const RenderedPicture kSerpent("serpent", paintSerpent);
@@ -234,7 +234,7 @@ QPixmap lizardPicture(const QColor& ground)
         return kLizardOnGreen.pixmap();
     if (ground == kShopRed)
         return kLizardOnRed.pixmap();
-    return paintLizard(ground);
+    return paintLizard(ground, screenRatio());
 }
 
 QPixmap batPicture() { return kBat.pixmap(); }

@@ -95,9 +95,10 @@ void eye(QPainter& p, QPointF centre, double radius, const QColor& white)
     p.drawEllipse(centre + QPointF(radius * 0.25, 0.1), radius * 0.45, radius * 0.55);
 }
 
-QPixmap canvas(int w, int h, const QColor& ground)
+QPixmap canvas(int w, int h, const QColor& ground, qreal dpr)
 {
-    QPixmap pix(w, h);
+    QPixmap pix(qRound(w * dpr), qRound(h * dpr));
+    pix.setDevicePixelRatio(dpr);
     pix.fill(ground);
     return pix;
 }

@@ -24,7 +24,8 @@ void sketch(QPainter& p, const QPainterPath& shape, const QColor& fill, double p
 QPainterPath tube(const QVector<QPointF>& spine, const std::function<double(double)>& width);
 QVector<QPointF> bezier(QPointF a, QPointF b, QPointF c, QPointF d, int steps = 60);
 void eye(QPainter& p, QPointF centre, double radius, const QColor& white = QColor(0xFF, 0xF6, 0xD8));
-QPixmap canvas(int w, int h, const QColor& ground);
+// A picture of w x h in the windows' pixels, painted at the ratio dpr.
+QPixmap canvas(int w, int h, const QColor& ground, qreal dpr);
 // Tufts of grass along y from x = from to x = to.
 void grass(QPainter& p, double y, double from, double to);
 

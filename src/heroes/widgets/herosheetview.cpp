@@ -4,6 +4,8 @@
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picturebutton.h"
+#include "shell/widgets/renderedpicture.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -68,17 +70,19 @@ QListWidget* list(QWidget* parent, const QString& name, const QRect& geometry)
 
 } // namespace
 
-QPixmap FHeroView::closeFace()
+namespace {
+
+QPixmap paintCloseFace(qreal dpr)
 {
     const QSize size(103, 30);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = canvas(size, dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient plaque(0, 0, 0, size.height());
     plaque.setColorAt(0.0, QColor(0xFF, 0xD8, 0x4A));
     plaque.setColorAt(0.55, QColor(0xFB, 0xB0, 0x1E));
     plaque.setColorAt(1.0, QColor(0xE0, 0x84, 0x08));
-    p.fillRect(image.rect(), plaque);
+    p.fillRect(QRectF(QPointF(0, 0), size), plaque);
     // A raised edge: light along the top and left, dark along the others.
     const QRectF edge(0.5, 0.5, size.width() - 1, size.height() - 1);
     p.setPen(QPen(QColor(0xFF, 0xF2, 0xB8), 1.0));
@@ -92,7 +96,7 @@ QPixmap FHeroView::closeFace()
     font.setPixelSize(21);
     font.setBold(true);
     p.setFont(font);
-    const QRectF face(image.rect());
+    const QRectF face(QPointF(0, 0), size);
     p.setPen(QColor(0xFF, 0xEC, 0xA0));
     p.drawText(face.translated(1, 1), Qt::AlignCenter, QStringLiteral("Koniec"));
     p.setPen(QColor(0x3A, 0x1C, 0x04));
@@ -101,10 +105,17 @@ QPixmap FHeroView::closeFace()
     return QPixmap::fromImage(image);
 }
 
+// The sheet opens again and again: its face is painted once, at build time.
+const RenderedPicture kCloseFace("sheet-koniec", paintCloseFace);
+
+} // namespace
+
+QPixmap FHeroView::closeFace() { return kCloseFace.pixmap(); }
+
 FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::make_unique<FHeroModel>(windows), parent)
 {
     setWindowTitle(QStringLiteral("Bohater"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     setFont(garamond(12));
@@ -115,7 +126,7 @@ FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::ma
 
     // The name along the top with the close button at its right.
     const QPixmap face = closeFace();
-    const QRect closeRect(QPoint(kWidth - kMargin - face.width(), 9), face.size());
+    const QRect closeRect(QPoint(kWidth - kMargin - shownSize(face).width(), 9), shownSize(face));
     label(this, QStringLiteral("Imie"), QRect(kMargin, 4, closeRect.left() - 2 * kMargin, 40), garamond(21.75, true),
           kYellow);
     auto* close = new PictureButton(face, this);

@@ -39,9 +39,9 @@ QPainterPath polygon(std::initializer_list<QPointF> points)
 
 } // namespace
 
-static QPixmap paintGoblin()
+static QPixmap paintGoblin(qreal dpr)
 {
-    QPixmap pix = canvas(73, 145, kBoxRed);
+    QPixmap pix = canvas(73, 145, kBoxRed, dpr);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     grass(p, 143, 3, 70);
@@ -108,9 +108,9 @@ static QPixmap paintGoblin()
     return pix;
 }
 
-static QPixmap paintOwl()
+static QPixmap paintOwl(qreal dpr)
 {
-    QPixmap pix = canvas(73, 145, kBoxRed);
+    QPixmap pix = canvas(73, 145, kBoxRed, dpr);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -179,9 +179,9 @@ static QPixmap paintOwl()
     return pix;
 }
 
-static QPixmap paintRisingSerpent()
+static QPixmap paintRisingSerpent(qreal dpr)
 {
-    QPixmap pix = canvas(73, 145, kBoxRed);
+    QPixmap pix = canvas(73, 145, kBoxRed, dpr);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     grass(p, 143, 3, 70);

@@ -6,6 +6,7 @@
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/renderedpicture.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -69,7 +70,7 @@ QLabel* picture(QWidget* parent, int index, const QPixmap& pixmap, QPoint topLef
     pic->setObjectName(FormModel::itemName(QStringLiteral("pics"), index));
     fillColour(pic, QColor(0xFF, 0x00, 0x00));
     pic->setPixmap(pixmap);
-    pic->setGeometry(QRect(topLeft, pixmap.size()));
+    pic->setGeometry(QRect(topLeft, shownSize(pixmap)));
     pic->setAttribute(Qt::WA_TransparentForMouseEvents);
     return pic;
 }
@@ -77,10 +78,9 @@ QLabel* picture(QWidget* parent, int index, const QPixmap& pixmap, QPoint topLef
 // The face of the hero-sheet button: "Bohater" in brown on the window's
 // green, inside a brown border. A pale edge round the letters keeps the
 // dark brown readable on the green.
-QPixmap paintHeroButtonFace()
+QPixmap paintHeroButtonFace(qreal dpr)
 {
-    QPixmap pix(103, 30);
-    pix.fill(kWindowGreen);
+    QImage pix = canvas(QSize(103, 30), dpr, QImage::Format_RGB32, kWindowGreen);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kBrown, 2.0));
@@ -99,7 +99,8 @@ QPixmap paintHeroButtonFace()
     p.setPen(Qt::NoPen);
     p.setBrush(kBrown);
     p.drawPath(letters);
-    return pix;
+    p.end();
+    return QPixmap::fromImage(pix);
 }
 
 const RenderedPicture kHeroButtonFace("shop-bohater", paintHeroButtonFace);
@@ -112,7 +113,7 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<CTsklepModel>(windows), parent)
 {
     setWindowTitle(QStringLiteral("Sklep "));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     setFont(garamond(9.75));
@@ -164,8 +165,9 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
     // The lizard basks above the weapons; the other four creatures share
     // the right column above the destinations.
     const QPixmap lizard = lizardPicture(QColor(0xFF, 0x00, 0x00));
+    const QSize lizardSize = shownSize(lizard);
     picture(this, 1, lizard,
-            QPoint(kMiddleColumn + (kMiddleWidth - lizard.width()) / 2, (kPanelsTop - lizard.height()) / 2));
+            QPoint(kMiddleColumn + (kMiddleWidth - lizardSize.width()) / 2, (kPanelsTop - lizardSize.height()) / 2));
 
     constexpr int destinationPitch = 22, destinationHeight = 21, destinationsPadding = 7;
     const int destinationsHeight = 12 * destinationPitch - 1 + 2 * destinationsPadding;
@@ -191,15 +193,16 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
     // Two rows of two in the space above the destinations.
     const QPixmap goblin = goblinPicture(), owl = owlPicture(), serpent = risingSerpentPicture();
     const QPixmap bat = bigBatPicture();
+    const QSize goblinSize = shownSize(goblin), owlSize = shownSize(owl), batSize = shownSize(bat);
     const int room = destinations->y() - kGap;
-    const int rowGap = qMax(0, (room - 2 * goblin.height()) / 3);
-    const int columnGap = (kRightWidth - 2 * goblin.width()) / 3;
-    const int firstRow = kGap + rowGap / 2, secondRow = firstRow + goblin.height() + rowGap;
+    const int rowGap = qMax(0, (room - 2 * goblinSize.height()) / 3);
+    const int columnGap = (kRightWidth - 2 * goblinSize.width()) / 3;
+    const int firstRow = kGap + rowGap / 2, secondRow = firstRow + goblinSize.height() + rowGap;
     picture(this, 0, serpent, QPoint(kRightColumn + columnGap, firstRow));
-    picture(this, 2, goblin, QPoint(kRightColumn + 2 * columnGap + goblin.width(), firstRow));
-    const int pairGap = (kRightWidth - owl.width() - bat.width()) / 3;
-    picture(this, 4, bat, QPoint(kRightColumn + pairGap, secondRow + (owl.height() - bat.height()) / 2));
-    picture(this, 3, owl, QPoint(kRightColumn + 2 * pairGap + bat.width(), secondRow));
+    picture(this, 2, goblin, QPoint(kRightColumn + 2 * columnGap + goblinSize.width(), firstRow));
+    const int pairGap = (kRightWidth - owlSize.width() - batSize.width()) / 3;
+    picture(this, 4, bat, QPoint(kRightColumn + pairGap, secondRow + (owlSize.height() - batSize.height()) / 2));
+    picture(this, 3, owl, QPoint(kRightColumn + 2 * pairGap + batSize.width(), secondRow));
 
     centreOnScreen();
     finishLayout();

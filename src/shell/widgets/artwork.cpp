@@ -156,24 +156,24 @@ void paintTentacles(QPainter& p, double scale)
         paintTentacle(p, t, scale);
 }
 
-QPixmap paintOrnament(bool mirrored)
+QPixmap paintOrnament(bool mirrored, qreal dpr)
 {
-    QImage image(300, 300, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage image = canvas(QSize(300, 300), dpr, QImage::Format_RGB32, Qt::black);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         paintTentacles(p, 1.0);
     }
-    if (mirrored)
+    if (mirrored) {
         image = image.mirrored(true, false);
+        image.setDevicePixelRatio(dpr);
+    }
     return QPixmap::fromImage(image);
 }
 
-QPixmap paintIcon(int size)
+QPixmap paintIcon(int size, qreal dpr)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = canvas(QSize(size, size), dpr, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double k = size / 32.0;
@@ -189,13 +189,13 @@ QPixmap paintIcon(int size)
     return QPixmap::fromImage(image);
 }
 
-const RenderedPicture kOrnament("tentacles", [] { return paintOrnament(false); });
-const RenderedPicture kMirroredOrnament("tentacles-mirrored", [] { return paintOrnament(true); });
+const RenderedPicture kOrnament("tentacles", [](qreal dpr) { return paintOrnament(false, dpr); });
+const RenderedPicture kMirroredOrnament("tentacles-mirrored", [](qreal dpr) { return paintOrnament(true, dpr); });
 const RenderedPicture kIcons[] = {
-    {"icon16", [] { return paintIcon(16); }},
-    {"icon32", [] { return paintIcon(32); }},
-    {"icon48", [] { return paintIcon(48); }},
-    {"icon64", [] { return paintIcon(64); }},
+    {"icon16", [](qreal dpr) { return paintIcon(16, dpr); }},
+    {"icon32", [](qreal dpr) { return paintIcon(32, dpr); }},
+    {"icon48", [](qreal dpr) { return paintIcon(48, dpr); }},
+    {"icon64", [](qreal dpr) { return paintIcon(64, dpr); }},
 };
 
 } // namespace
@@ -211,12 +211,17 @@ QIcon noIcon()
 
 QIcon programIcon()
 {
+    // Every size at the windows' own ratio, for a window manager's caption
+    // and task bar, and at the screen's, for what the program draws itself.
     QIcon icon;
-    for (const RenderedPicture& size : kIcons)
-        icon.addPixmap(size.pixmap());
+    for (const RenderedPicture& size : kIcons) {
+        icon.addPixmap(size.pixmap(1.0));
+        if (screenRatio() != 1.0)
+            icon.addPixmap(size.pixmap());
+    }
     return icon;
 }
 
-QPixmap paintedProgramIcon(int size) { return paintIcon(size); }
+QPixmap paintedProgramIcon(int size) { return paintIcon(size, 1.0); }
 
 } // namespace pel

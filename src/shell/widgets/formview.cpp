@@ -5,6 +5,7 @@
 #include "shell/pictureheader.h"
 #include "shell/widgets/clicklabel.h"
 #include "shell/widgets/fonts.h"
+#include "shell/widgets/renderedpicture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -414,7 +415,7 @@ void FormView::renderPicture(QLabel* label, const QString& file)
     // are followed, a regular file, and not absurdly large.
     QPixmap pixmap;
     try {
-        pixmap = QPixmap::fromImage(decodePicture(WorkDir::readFile(file)));
+        pixmap = screenPicture(decodePicture(WorkDir::readFile(file)));
     } catch (const DataError&) {
     }
     label->setPixmap(pixmap);

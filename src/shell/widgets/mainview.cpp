@@ -2,6 +2,7 @@
 
 #include "shell/mainmodel.h"
 #include "shell/widgets/artwork.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ MainView::MainView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<MainModel>(windows), parent)
 {
     setWindowTitle(QStringLiteral("MainGame"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(kOwnedFrame);
     setFixedSize(142, 343);
     setWindowIcon(programIcon());
     // The window was laid out for the classic 8-point dialog font; a desktop

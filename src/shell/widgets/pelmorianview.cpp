@@ -2,6 +2,7 @@
 
 #include "shell/pelmorianmodel.h"
 #include "shell/widgets/artwork.h"
+#include "shell/widgets/windowframe.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -22,11 +23,10 @@ constexpr QSize kReturnButton(220, 48);
 PelmorianView::PelmorianView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<PelmorianModel>(windows), parent)
 {
-    // A sizable tool-window frame: a caption with a close box only. Every
-    // other window belongs to this one, so a window manager keeps them in
-    // front of it whatever kind of window it is. No icon: the program's icon
-    // is the roster's and the fight's alone.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A sizable frame with a caption and a close box only. Every other window
+    // belongs to this one, so a window manager keeps them in front of it. No
+    // icon: the program's icon is the roster's and the fight's alone.
+    setWindowFlags(kTitleFrame);
     setWindowTitle(QStringLiteral("Pelmorian XP version"));
     setWindowIcon(noIcon());
     resize(1016, 734);

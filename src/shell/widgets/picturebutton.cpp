@@ -1,5 +1,7 @@
 #include "shell/widgets/picturebutton.h"
 
+#include "shell/widgets/renderedpicture.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -11,6 +13,8 @@ PictureButton::PictureButton(const QPixmap& face, QWidget* parent) : QAbstractBu
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QSize PictureButton::sizeHint() const { return shownSize(face_); }
+
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -21,14 +25,15 @@ void PictureButton::paintEvent(QPaintEvent*)
         option.initFrom(this);
         shown = style()->generatedIconPixmap(QIcon::Disabled, face_, &option);
     }
-    const QPoint at((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    const QSize size = shownSize(shown);
+    const QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
     const bool down = isDown() || isChecked();
     p.drawPixmap(at + (down ? QPoint(1, 1) : QPoint()), shown);
     if (down) {
         // The sunken edge a pressed button shows on its top and left.
         p.setPen(QColor(0, 0, 0, 160));
-        p.drawLine(at.x(), at.y(), at.x() + shown.width() - 1, at.y());
-        p.drawLine(at.x(), at.y(), at.x(), at.y() + shown.height() - 1);
+        p.drawLine(at.x(), at.y(), at.x() + size.width() - 1, at.y());
+        p.drawLine(at.x(), at.y(), at.x(), at.y() + size.height() - 1);
     }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

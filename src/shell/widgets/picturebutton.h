@@ -13,7 +13,7 @@ class PictureButton : public QAbstractButton {
 public:
     PictureButton(const QPixmap& face, QWidget* parent = nullptr);
 
-    QSize sizeHint() const override { return face_.size(); }
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

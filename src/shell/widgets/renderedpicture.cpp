@@ -1,10 +1,12 @@
 #include "shell/widgets/renderedpicture.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QResource>
 #include <QtEndian>
+
 
 #include <cstring>
 
@@ -17,10 +19,12 @@ std::vector<const RenderedPicture*>& registry()
     return pictures;
 }
 
-// The pictures loaded so far, kept for the run: not in the toolkit's pixmap
-// cache, which is emptied whenever a window goes. They go with the
-// application, while the toolkit they belong to is still there.
-QHash<const RenderedPicture*, QPixmap>* loaded = nullptr;
+// The pictures loaded so far, at each ratio asked for, kept for the run: not
+// in the toolkit's pixmap cache, which is emptied whenever a window goes.
+// They go with the application, while the toolkit they belong to is still
+// there.
+using Loaded = QHash<std::pair<const RenderedPicture*, qreal>, QPixmap>;
+Loaded* loaded = nullptr;
 
 void dropLoaded()
 {
@@ -34,7 +38,7 @@ void dropLoaded()
 constexpr char kMagic[8] = {'P', 'E', 'L', 'P', 'I', 'X', '0', '1'};
 constexpr qsizetype kHeader = 8 + 4 * 4;
 
-QPixmap fromStored(const QString& path)
+QPixmap fromStored(const QString& path, qreal dpr)
 {
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
@@ -53,10 +57,17 @@ QPixmap fromStored(const QString& path)
     // them read-only instead of copying them to the heap, which for the fight's
     // corridor alone saves a megabyte and a half while the window is up.
     // Painting into such a pixmap would copy it first, as for any shared one.
-    const QImage image(data + kHeader, width, height, bytesPerLine, format);
+    QImage image(data + kHeader, width, height, bytesPerLine, format);
     if (image.isNull() || image.bytesPerLine() != bytesPerLine)
         return QPixmap();
+    image.setDevicePixelRatio(dpr);
     return QPixmap::fromImage(image, Qt::NoOpaqueDetection);
+}
+
+bool isStored(qreal dpr)
+{
+    const QList<qreal> ratios = RenderedPicture::storedRatios();
+    return ratios.contains(dpr);
 }
 
 } // namespace
@@ -85,25 +96,56 @@ RenderedPicture::RenderedPicture(const char* name, Paint paint)
 
 const std::vector<const RenderedPicture*>& RenderedPicture::all() { return registry(); }
 
-QString RenderedPicture::resourcePath() const
+QString RenderedPicture::resourcePath(qreal dpr) const
 {
-    return QStringLiteral(":/rendered/") + QLatin1String(name_);
+    QString path = QStringLiteral(":/rendered/") + QLatin1String(name_);
+    if (dpr != 1.0)
+        path += QLatin1Char('@') + QString::number(dpr) + QLatin1Char('x');
+    return path;
 }
 
-QPixmap RenderedPicture::pixmap() const
+QPixmap RenderedPicture::pixmap(qreal dpr) const
 {
     if (!loaded) {
-        loaded = new QHash<const RenderedPicture*, QPixmap>;
+        loaded = new Loaded;
         qAddPostRoutine(dropLoaded);
     }
-    auto it = loaded->find(this);
+    const std::pair key(this, dpr);
+    auto it = loaded->find(key);
     if (it == loaded->end()) {
-        QPixmap pixmap = fromStored(resourcePath());
+        QPixmap pixmap = isStored(dpr) ? fromStored(resourcePath(dpr), dpr) : QPixmap();
         if (pixmap.isNull())
-            pixmap = paint_();
-        it = loaded->insert(this, pixmap);
+            pixmap = paint_(dpr);
+        it = loaded->insert(key, pixmap);
     }
     return *it;
+}
+
+qreal screenRatio()
+{
+    // Without a screen (a tool run before any window) the windows' own size.
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QImage canvas(QSize size, qreal dpr, QImage::Format format, const QColor& fill)
+{
+    // Rounded, not raised: shown at its ratio the picture then takes the
+    // size it was drawn for, to within a fraction of a pixel.
+    QImage image(qRound(size.width() * dpr), qRound(size.height() * dpr), format);
+    image.setDevicePixelRatio(dpr);
+    image.fill(fill);
+    return image;
+}
+
+QPixmap screenPicture(const QImage& image)
+{
+    const qreal dpr = screenRatio();
+    if (image.isNull() || dpr == 1.0)
+        return QPixmap::fromImage(image);
+    QImage scaled = image.scaled(qRound(image.width() * dpr), qRound(image.height() * dpr), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(dpr);
+    return QPixmap::fromImage(scaled);
 }
 
 } // namespace pel

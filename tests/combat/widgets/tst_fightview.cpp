@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(v->windowTitle(), u"WALKA !"_s);
         QCOMPARE(v->minimumSize(), QSize(978, 602));
         QCOMPARE(v->maximumSize(), QSize(978, 602));
-        QVERIFY(v->windowFlags().testFlag(Qt::Tool));
+        QCOMPARE(v->windowType(), Qt::Dialog);
         QVERIFY(v->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!v->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!v->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(v->windowTitle(), u"Tworzenie bohatera"_s);
         QCOMPARE(v->size(), QSize(914, 585));
         QCOMPARE(v->minimumSize(), v->maximumSize());
-        QVERIFY(v->windowFlags() & Qt::Tool);
+        QCOMPARE(v->windowType(), Qt::Dialog);
         QVERIFY(!(v->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(v->geometry().topLeft(), QPoint(54, 84));
 

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(v->windowTitle(), u"Bohater"_s);
         QCOMPARE(v->size(), QSize(620, 276));
         QCOMPARE(v->minimumSize(), v->maximumSize());
-        QVERIFY(v->windowFlags() & Qt::Tool);
+        QCOMPARE(v->windowType(), Qt::Dialog);
         QVERIFY(!(v->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(v->windowHandle()->transientParent(), p.windows.view(u"Pelmorian"_s)->windowHandle());
         const QImage shot = v->grab().toImage();

@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(v->windowTitle(), u"Sklep "_s);
         QCOMPARE(v->size(), QSize(796, 585));
         QCOMPARE(v->minimumSize(), v->maximumSize());
-        QVERIFY(v->windowFlags() & Qt::Tool);
+        QCOMPARE(v->windowType(), Qt::Dialog);
         QVERIFY(!(v->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
         auto* points = get<QLabel>(v, u"Ile_jeszcze"_s);

@@ -92,6 +92,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), roster);
 
         QCOMPARE(title->windowTitle(), u"Pelmorian XP version"_s);
+        QCOMPARE(title->windowType(), Qt::Window);
         QCOMPARE(title->size(), QSize(1016, 734));
         const QImage shot = title->grab().toImage();
         QCOMPARE(shot.pixelColor(508, 500), QColor(Qt::black));
@@ -113,7 +114,7 @@ private slots:
         QCOMPARE(roster->windowTitle(), u"MainGame"_s);
         QCOMPARE(roster->size(), QSize(142, 343));
         QCOMPARE(roster->minimumSize(), roster->maximumSize());
-        QVERIFY(roster->windowFlags() & Qt::Tool);
+        QCOMPARE(roster->windowType(), Qt::Dialog);
         QVERIFY(!(roster->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         auto* heading = p.in<QLabel>(roster, u"Label1"_s);
         QVERIFY(heading);
