@@ -1,11 +1,9 @@
 #include "combat/fightmodel.h"
 
+#include "combat/savedprogress.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/progress.h"
-#include "datafiles/textfile.h"
 #include "shell/progressfile.h"
-
-#include <cstdio>
 
 // The fight after every action: what a reopened fight window needs to be the
 // window as it was left, nothing rolled again and nothing lost.
@@ -14,28 +12,6 @@ namespace pel {
 namespace {
 
 QString fileName() { return QLatin1String(Progress::FightFile); }
-
-QByteArray monsterBytes(const MonsterRecord& m)
-{
-    TextFileWriter w;
-    writeMonster(w, m);
-    return w.bytes(fileName());
-}
-
-MonsterRecord monsterFrom(const QByteArray& bytes)
-{
-    TextFileReader r(fileName(), bytes);
-    return readMonster(r);
-}
-
-void reportUnusable(const QString& why)
-{
-    // The fight starts as its step left it; the one who started the program
-    // from a terminal learns why.
-    std::fprintf(stderr, "Pelmorian: the fight's saved progress cannot be used: %s\n",
-                 why.simplified().toLocal8Bit().constData());
-    std::fflush(stderr);
-}
 
 } // namespace
 
@@ -49,7 +25,7 @@ void FightModel::saveProgress()
         p.setNumber(QStringLiteral("MonsterFirst"), MonsterFirst);
         p.setText(QStringLiteral("HeroFile"), HeroFile);
         p.setNumber(QStringLiteral("TabakaBonus"), TabakaBonus);
-        p.setBytes(QStringLiteral("Monster"), monsterBytes(Monster));
+        p.setBytes(QStringLiteral("Monster"), SavedProgress::monsterBytes(fileName(), Monster));
         p.setNumbers(QStringLiteral("MonHP"), MonHP);
         p.setNumbers(QStringLiteral("MonArm"), MonArm);
         p.setNumber(QStringLiteral("MonsterIndex"), MonsterIndex);
@@ -93,11 +69,11 @@ bool FightModel::restoreProgress()
         // step that removes it) is no progress of this one.
         const QByteArray cfg = WorkDir::readFile(QLatin1String(FightCfg::FileName));
         if (p.bytes(QStringLiteral("fight.cfg")) != cfg) {
-            reportUnusable(QStringLiteral("it belongs to another fight"));
+            SavedProgress::reportUnusable("fight", QStringLiteral("it belongs to another fight"));
             return false;
         }
         const QString heroFile = p.text(QStringLiteral("HeroFile"));
-        const MonsterRecord monster = monsterFrom(p.bytes(QStringLiteral("Monster")));
+        const MonsterRecord monster = SavedProgress::monsterFrom(fileName(), p.bytes(QStringLiteral("Monster")));
         const qint16 monsterIndex = p.number(QStringLiteral("MonsterIndex"));
         const qint16 targetIndex = p.number(QStringLiteral("TargetIndex"));
         const qint16 weaponIndex = p.number(QStringLiteral("WeaponIndex"));
@@ -158,7 +134,7 @@ bool FightModel::restoreProgress()
         lastProgress_.clear();
         return true;
     } catch (const DataError& e) {
-        reportUnusable(e.message());
+        SavedProgress::reportUnusable("fight", e.message());
         return false;
     }
 }

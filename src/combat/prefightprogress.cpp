@@ -1,12 +1,10 @@
 #include "combat/prefightmodel.h"
 
+#include "combat/savedprogress.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/progress.h"
-#include "datafiles/textfile.h"
 #include "heroes/prefcfg.h"
 #include "shell/progressfile.h"
-
-#include <cstdio>
 
 // The preparation after its draw and every action: a reopened pre-fight
 // window shows the group that was drawn, with the items used gone.
@@ -15,26 +13,6 @@ namespace pel {
 namespace {
 
 QString fileName() { return QLatin1String(Progress::PrefightFile); }
-
-QByteArray monsterBytes(const MonsterRecord& m)
-{
-    TextFileWriter w;
-    writeMonster(w, m);
-    return w.bytes(fileName());
-}
-
-MonsterRecord monsterFrom(const QByteArray& bytes)
-{
-    TextFileReader r(fileName(), bytes);
-    return readMonster(r);
-}
-
-void reportUnusable(const QString& why)
-{
-    std::fprintf(stderr, "Pelmorian: the preparation's saved progress cannot be used: %s\n",
-                 why.simplified().toLocal8Bit().constData());
-    std::fflush(stderr);
-}
 
 } // namespace
 
@@ -46,7 +24,7 @@ void PrefightModel::saveProgress()
     try {
         p.setBytes(QStringLiteral("pref.cfg"), prefCfg_);
         p.setNumber(QStringLiteral("MonsterIndex"), MonsterIndex);
-        p.setBytes(QStringLiteral("Monster"), monsterBytes(Monsters[MonsterIndex]));
+        p.setBytes(QStringLiteral("Monster"), SavedProgress::monsterBytes(fileName(), Monsters[MonsterIndex]));
         p.setBytes(QStringLiteral("Hero"), heroFileBytes(Hero, HeroFile));
         p.setNumber(QStringLiteral("Initiative"), Initiative);
         p.setNumber(QStringLiteral("TabakaBonus"), TabakaBonus);
@@ -70,12 +48,12 @@ bool PrefightModel::restoreProgress()
         const ProgressFile& p = *saved;
         const QByteArray cfg = WorkDir::readFile(QLatin1String(PrefCfg::FileName));
         if (p.bytes(QStringLiteral("pref.cfg")) != cfg) {
-            reportUnusable(QStringLiteral("it belongs to another preparation"));
+            SavedProgress::reportUnusable("preparation", QStringLiteral("it belongs to another preparation"));
             return false;
         }
         const PrefCfg pref = PrefCfg::load();
         const qint16 index = p.number(QStringLiteral("MonsterIndex"));
-        const MonsterRecord monster = monsterFrom(p.bytes(QStringLiteral("Monster")));
+        const MonsterRecord monster = SavedProgress::monsterFrom(fileName(), p.bytes(QStringLiteral("Monster")));
         const HeroRecord hero = heroFromBytes(fileName(), p.bytes(QStringLiteral("Hero")));
         const qint16 initiative = p.number(QStringLiteral("Initiative"));
         const qint16 tabaka = p.number(QStringLiteral("TabakaBonus"));
@@ -99,7 +77,7 @@ bool PrefightModel::restoreProgress()
         lastProgress_.clear();
         return true;
     } catch (const DataError& e) {
-        reportUnusable(e.message());
+        SavedProgress::reportUnusable("preparation", e.message());
         return false;
     }
 }

@@ -148,12 +148,9 @@ QByteArray temporarySuffix()
     return suffix;
 }
 
-bool isOurTemporary(const QString& fileName)
+// The six letters or digits temporarySuffix() makes.
+bool isOurSuffix(QStringView suffix)
 {
-    const qsizetype mark = fileName.lastIndexOf(QLatin1String(kTemporaryMark));
-    if (mark <= 0)
-        return false;
-    const QStringView suffix = QStringView(fileName).mid(mark + qsizetype(std::strlen(kTemporaryMark)));
     if (suffix.size() != 6)
         return false;
     for (QChar c : suffix) {
@@ -161,6 +158,12 @@ bool isOurTemporary(const QString& fileName)
             return false;
     }
     return true;
+}
+
+bool isOurTemporary(const QString& fileName)
+{
+    const qsizetype mark = fileName.lastIndexOf(QLatin1String(kTemporaryMark));
+    return mark > 0 && isOurSuffix(QStringView(fileName).mid(mark + qsizetype(std::strlen(kTemporaryMark))));
 }
 
 // Works on descriptors all the way down, never on paths: a folder swapped
@@ -683,17 +686,6 @@ QByteArray journalBytes(const QList<Staged>& staged, const QStringList& removals
     for (const QString& name : removals)
         out += name.toUtf8() + "\r\n";
     return out;
-}
-
-bool isOurSuffix(const QString& suffix)
-{
-    if (suffix.size() != 6)
-        return false;
-    for (QChar c : suffix) {
-        if (c.unicode() >= 128 || !c.isLetterOrNumber())
-            return false;
-    }
-    return true;
 }
 
 } // namespace

@@ -137,6 +137,20 @@ bool playToDeath(Game& g)
     return g.click(u"Zakoncz"_s) && g.text(u"OpisDMG"_s) == u"Śmierć!"_s;
 }
 
+// Takes the window in play up again: by the title's "Wróć do gry" after its
+// close box, or as after a kill, in a new run by "Kontynuuj" (the title's
+// close writes nothing: as good as a kill). The game it goes on in, or
+// nullptr when a step failed.
+Game* comeBack(Game& g, const QString& window, bool killed, std::optional<Game>& next)
+{
+    if (!killed)
+        return closeByFrame(g, window) && g.click(u"Powrot"_s) ? &g : nullptr;
+    if (!closeTitle(g))
+        return nullptr;
+    next.emplace(g);
+    return next->shown() == QStringList{u"Wznow"_s} && next->click(u"Kontynuuj"_s) ? &*next : nullptr;
+}
+
 QString place(const QString& window)
 {
     return window == u"CTsklep"_s ? u"w sklepie"_s : window == u"Prefight"_s ? u"przed walką"_s : u"w walce"_s;
@@ -309,18 +323,8 @@ private slots:
         const QJsonObject before = stateOf(g, u"Fight"_s);
         const int draws = g.dice.draws;
         std::optional<Game> next;
-        Game* on = &g;
-        if (killed) {
-            // The title's close writes nothing: as good as a kill.
-            QVERIFY(closeTitle(g));
-            next.emplace(g);
-            on = &*next;
-            QCOMPARE(on->shown(), QStringList{u"Wznow"_s});
-            QVERIFY(on->click(u"Kontynuuj"_s));
-        } else {
-            QVERIFY(closeByFrame(g, u"Fight"_s));
-            QVERIFY(g.click(u"Powrot"_s));
-        }
+        Game* on = comeBack(g, u"Fight"_s, killed, next);
+        QVERIFY(on);
         QCOMPARE(on->shown(), QStringList{u"Fight"_s});
         QVERIFY(on->visible(u"FDamage"_s));
         QCOMPARE(on->text(u"OpisDMG"_s), u"Śmierć!"_s);
@@ -371,16 +375,8 @@ private slots:
         const QJsonObject before = stateOf(g, window);
         const int draws = g.dice.draws;
         std::optional<Game> next;
-        Game* on = &g;
-        if (killed) {
-            QVERIFY(closeTitle(g));
-            next.emplace(g);
-            on = &*next;
-            QVERIFY(on->click(u"Kontynuuj"_s));
-        } else {
-            QVERIFY(closeByFrame(g, window));
-            QVERIFY(g.click(u"Powrot"_s));
-        }
+        Game* on = comeBack(g, window, killed, next);
+        QVERIFY(on);
         QCOMPARE(on->shown(), QStringList{window});
         QCOMPARE(stateOf(*on, window), before);
         QCOMPARE(g.dice.draws, draws);
