@@ -326,8 +326,19 @@ public:
         up.start();
         while (up.elapsed() < 3000 && !QFileInfo::exists(QDir(play_).filePath(QStringLiteral("pelmorian.lock"))))
             QThread::msleep(50);
-        QThread::msleep(300);
-        const QMap<QString, QByteArray> before = everyFile();
+        // Its own start-up (a journal completed, left-overs swept) is done
+        // once the folder stays the same; then it waits for a player and
+        // writes nothing. Held still while the second copy runs, whatever
+        // the second does is the second's.
+        QMap<QString, QByteArray> before = everyFile();
+        for (int calm = 0; calm < 3 && up.elapsed() < 20000;) {
+            QThread::msleep(150);
+            const QMap<QString, QByteArray> now = everyFile();
+            calm = now == before ? calm + 1 : 0;
+            before = now;
+        }
+        ::kill(pid_t(first.processId()), SIGSTOP);
+        before = everyFile();
         QProcessEnvironment once = env;
         once.insert(QStringLiteral("PEL_EXIT_AFTER_START"), QStringLiteral("1"));
         QProcess second;
@@ -337,6 +348,7 @@ public:
         const bool ended = second.waitForFinished(30000);
         const QString out = QString::fromUtf8(second.readAllStandardOutput());
         const QMap<QString, QByteArray> after = everyFile();
+        ::kill(pid_t(first.processId()), SIGCONT);
         if (!ended) {
             second.kill();
             second.waitForFinished(5000);

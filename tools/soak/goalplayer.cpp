@@ -72,11 +72,13 @@ QStringList spendEverything()
 } // namespace
 
 // The crash child's heroes: S strong, W weak, one letter a slot; the hero
-// of a hand-over file by the digit of his file's name.
+// of a hand-over file by the digit of his file's name. A slot beyond them,
+// opened by a random click, gets a weak hero: a strong one's plan spends
+// points the roster's default never gave, and would never reach "Zapisz".
 QChar Game::kindOf(const QString& heroFile) const
 {
     const int slot = heroFile.mid(4, 1).toInt() - 1;
-    return slot >= 0 && slot < options_.heroKinds.size() ? options_.heroKinds[slot] : QLatin1Char('S');
+    return slot >= 0 && slot < options_.heroKinds.size() ? options_.heroKinds[slot] : QLatin1Char('W');
 }
 
 QStringList Game::planFor(FormView* window)
