@@ -211,8 +211,11 @@ private:
                          QStringLiteral("--seed"), QString::number(spec.seed), QStringLiteral("--kinds"), spec.kinds,
                          QStringLiteral("--actions"), QString::number(spec.actions), QStringLiteral("--data"),
                          o_.dataDir};
+        // A strong hero's creation alone is some 150 purchases; with a
+        // quarter of the actions random, the goal player needs room for it.
         if (spec.randomShare > 0)
-            args << QStringLiteral("--random-share") << QString::number(spec.randomShare);
+            args << QStringLiteral("--random-share") << QString::number(spec.randomShare)
+                 << QStringLiteral("--goal-budget") << QStringLiteral("400");
         if (spec.frameCloseRate > 0)
             args << QStringLiteral("--frame-close-rate") << QString::number(spec.frameCloseRate);
         if (spec.diskFaults)
