@@ -3,6 +3,7 @@
 #include "driver.h"
 #include "ledger.h"
 
+#include "datafiles/folderlock.h"
 #include "datafiles/workdir.h"
 
 #include <QDir>
@@ -282,7 +283,8 @@ private:
         if (!pending.isEmpty())
             r.findings << pending;
         QFile shimLog(log);
-        const bool shimKilled = shimLog.open(QIODevice::ReadOnly) && shimLog.readAll().contains("\nkill\n");
+        // The kill is the log's last line, maybe its only one.
+        const bool shimKilled = shimLog.open(QIODevice::ReadOnly) && ("\n" + shimLog.readAll()).contains("\nkill\n");
         const bool ownEnd = p.exitStatus() == QProcess::NormalExit && (p.exitCode() == 0 || p.exitCode() == 1);
         if (ownEnd) {
             // Ended by itself: the game is over or out of actions.
@@ -324,10 +326,11 @@ public:
         first.start(o_.program, {});
         if (!first.waitForStarted(20000))
             return {QStringLiteral("the first copy of %1 could not be started").arg(o_.program)};
-        // Up once its lock is there, or after a while without one.
+        // Up once it holds the folder's lock (the file itself stays from
+        // every earlier run, so its being there says nothing).
         QElapsedTimer up;
         up.start();
-        while (up.elapsed() < 3000 && !QFileInfo::exists(QDir(play_).filePath(QStringLiteral("pelmorian.lock"))))
+        while (up.elapsed() < 20000 && !FolderLock::heldElsewhere(play_))
             QThread::msleep(50);
         // Its own start-up (a journal completed, left-overs swept) is done
         // once the folder stays the same; then it waits for a player and

@@ -121,7 +121,11 @@ void Game::crashStartup()
 {
     // The ledger of the runs before; none in a fresh folder.
     ledger_ = Ledger();
-    if (ledger_.load(options_.ledger) && options_.compareWindow) {
+    // The shop keeps its purchases only when the hero leaves it: taken up
+    // again, it gives back what was bought and shows the same offer. The
+    // preparation and the fight come back as they were left.
+    if (ledger_.load(options_.ledger) && options_.compareWindow
+        && (ledger_.window == QLatin1String("Fight") || ledger_.window == QLatin1String("Prefight"))) {
         expectedWindow_ = ledger_.window;
         expectedControls_ = ledger_.controls;
     }
