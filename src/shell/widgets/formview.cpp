@@ -2,6 +2,7 @@
 
 #include "datafiles/dataerror.h"
 #include "datafiles/workdir.h"
+#include "shell/nobreak.h"
 #include "shell/widgets/clicklabel.h"
 #include "shell/widgets/fonts.h"
 
@@ -110,11 +111,12 @@ void setTextColour(QWidget* widget, const QColor& colour)
 // so it reads as a short paragraph rather than a strip across the screen.
 // Each word is measured once: measuring every growing line again cost more
 // than building the rest of the creation window.
-QString wrapToolTip(const QString& tip)
+QString wrapToolTip(const QString& given)
 {
     const QFontMetrics fm(QToolTip::font());
-    if (fm.horizontalAdvance(tip) <= kToolTipWidth)
-        return tip;
+    if (fm.horizontalAdvance(given) <= kToolTipWidth)
+        return given;
+    const QString tip = keepNumbersWithWords(given);
     const int space = fm.horizontalAdvance(QLatin1Char(' '));
     QStringList lines;
     QString line;
@@ -333,9 +335,12 @@ void FormView::renderControl(QWidget* widget, const Control& c)
         if (!c.picture.isEmpty()) {
             renderPicture(label, c.picture);
         // A picture box keeps its picture; only labels with words follow the model.
-        } else if (label->pixmap().isNull() && label->text() != c.text) {
-            label->setText(c.text);
-            fitWeightToText(label, c.text, designedBold(label));
+        } else if (label->pixmap().isNull()) {
+            const QString shown = label->wordWrap() ? wrappedText(label, c.text) : c.text;
+            if (label->text() != shown) {
+                label->setText(shown);
+                fitWeightToText(label, shown, designedBold(label));
+            }
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (button->text() != c.text) {
@@ -354,8 +359,9 @@ void FormView::renderControl(QWidget* widget, const Control& c)
         if (edit->text() != c.text)
             edit->setText(c.text);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        // The box gives its no-break spaces back as plain blanks.
         if (text->toPlainText() != c.text)
-            text->setPlainText(c.text);
+            text->setPlainText(keepNumbersWithWords(c.text));
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         if (itemTexts(list) != c.items) {
             list->clear();
@@ -392,6 +398,26 @@ void FormView::renderControl(QWidget* widget, const Control& c)
         widget->setVisible(c.visible);
 }
 
+QString FormView::wrappedText(const QLabel* label, const QString& text)
+{
+    auto known = wrapped_.constFind(label);
+    if (known != wrapped_.cend() && known->first == text)
+        return known->second;
+    // The room was laid out for the plain words: a number kept with its word
+    // must not push the last line out of the label.
+    const auto fits = [label](const QString& t) {
+        const QRect room = label->contentsRect().marginsRemoved(
+            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        const QFontMetrics fm(label->font());
+        return fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, t).height() <= room.height();
+    };
+    QString shown = keepNumbersWithWords(text);
+    if (shown != text && !fits(shown) && fits(text))
+        shown = text;
+    wrapped_.insert(label, {text, shown});
+    return shown;
+}
+
 bool FormView::designedBold(const QWidget* widget)
 {
     // Looked up in a table of the view's own: a dynamic property on each
@@ -424,7 +450,7 @@ void FormView::showAlert()
 {
     if (model_->alert().isEmpty())
         return;
-    const QString text = model_->alert();
+    const QString text = keepNumbersWithWords(model_->alert());
     model_->setAlert(QString());
     // One message at a time per window: a refused action tried again brings
     // the open message forward with the latest words instead of stacking

@@ -11,6 +11,7 @@ class QMessageBox;
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace pel {
 
@@ -28,7 +29,8 @@ namespace pel {
 // label showing a picture keeps it); a colour or tool tip only when the model
 // sets one (a long tip is broken into lines); visible, enabled and checked
 // always. A control laid out in bold shows a text its bold face lacks letters
-// for in the regular weight.
+// for in the regular weight. A word-wrapped text keeps a number with its
+// word on one line.
 class FormView : public QWidget {
     Q_OBJECT
 public:
@@ -72,6 +74,9 @@ private:
     void wire(QWidget* widget, const QString& name);
     void renderControl(QWidget* widget, const Control& control);
     void renderPicture(QLabel* label, const QString& file);
+    // What a word-wrapped label shows of the model's text: each number kept
+    // with its word where the label has the room.
+    QString wrappedText(const QLabel* label, const QString& text);
     // Whether the layout set the control in bold, before any text came; the
     // weight then follows the text (see fitWeightToText).
     bool designedBold(const QWidget* widget);
@@ -81,6 +86,7 @@ private:
     std::unique_ptr<FormModel> model_;
     QHash<QString, QWidget*> widgets_;
     QHash<const QWidget*, bool> designedBold_;
+    QHash<const QLabel*, std::pair<QString, QString>> wrapped_; // model's text -> shown
     QPointer<QMessageBox> alert_;
     bool refocusing_ = false;
     bool rendering_ = false;

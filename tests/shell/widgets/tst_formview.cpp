@@ -239,7 +239,8 @@ private slots:
             QTest::mouseClick(refuse, Qt::LeftButton);
         const auto boxes = p.view()->findChildren<QMessageBox*>(u"alert"_s);
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first()->text(), u"Odmowa 3"_s);
+        // A message wraps; its number stays with its word.
+        QCOMPARE(boxes.first()->text(), u"Odmowa\u00A03"_s);
         QVERIFY(boxes.first()->isVisible());
 
         QPointer<QMessageBox> first(boxes.first());
@@ -248,7 +249,7 @@ private slots:
         QTest::mouseClick(refuse, Qt::LeftButton);
         const auto again = p.view()->findChildren<QMessageBox*>(u"alert"_s);
         QCOMPARE(again.size(), 1);
-        QCOMPARE(again.first()->text(), u"Odmowa 4"_s);
+        QCOMPARE(again.first()->text(), u"Odmowa\u00A04"_s);
     }
 
     // A long tip reads as a short paragraph; the words stay as the model has them.
@@ -266,7 +267,9 @@ private slots:
         const QFontMetrics fm(QToolTip::font());
         for (const QString& line : lines)
             QVERIFY2(fm.horizontalAdvance(line) <= 360, qPrintable(line));
-        QCOMPARE(lines.join(u' '), ProbeModel::longTip());
+        // "+3 do" stays on one line.
+        QVERIFY(tip.contains(u"+3\u00A0do"_s));
+        QCOMPARE(lines.join(u' ').replace(QChar(0x00A0), u' '), ProbeModel::longTip());
     }
 
     // Bold where the bold face has every letter of the text, regular where
