@@ -201,6 +201,11 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
     picture(this, 4, bat, QPoint(kRightColumn + pairGap, secondRow + (owl.height() - bat.height()) / 2));
     picture(this, 3, owl, QPoint(kRightColumn + 2 * pairGap + bat.width(), secondRow));
 
+    // The purchases panel by panel, then the way on; the hero sheet last.
+    setFocusPlan({.first = QStringLiteral("PLUS_0"),
+                  .order = {QStringLiteral("fstat"), QStringLiteral("fbron"), QStringLiteral("fczar"),
+                            QStringLiteral("Frame4"), QStringLiteral("Frame5"), QStringLiteral("Heroshow")}});
+
     centreOnScreen();
     finishLayout();
 }

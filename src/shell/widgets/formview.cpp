@@ -157,29 +157,12 @@ void fitWeightToText(QWidget* widget, const QString& text, bool designedBold)
     }
 }
 
-// Tab goes through the controls in reading order: top to bottom, left to
-// right along a row, and the controls of a frame or panel together where the
-// frame stands. Controls with inner parts of their own (lists, combo boxes,
-// text boxes) are one stop each.
-void orderTabs(QWidget* container, QWidget*& previous)
+// Enter is Enter whichever key sends it: the keypad's comes with a modifier
+// of its own.
+bool isEnter(const QKeyEvent* key)
 {
-    QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    children.removeIf([](const QWidget* w) { return w->isWindow(); });
-    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
-    for (QWidget* child : std::as_const(children)) {
-        const bool whole = qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child) ||
-            qobject_cast<QLineEdit*>(child) || qobject_cast<QListWidget*>(child) ||
-            qobject_cast<QPlainTextEdit*>(child);
-        if (child->focusPolicy() & Qt::TabFocus) {
-            if (previous)
-                QWidget::setTabOrder(previous, child);
-            previous = child;
-        }
-        if (!whole)
-            orderTabs(child, previous);
-    }
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 } // namespace
@@ -202,23 +185,25 @@ void FormView::finishLayout()
         widgets_.insert(name, child);
         wire(child, name);
     }
-    QWidget* previous = nullptr;
-    orderTabs(this, previous);
+    orderTabs();
     render();
 }
 
 void FormView::wire(QWidget* widget, const QString& name)
 {
     if (auto* label = qobject_cast<ClickLabel*>(widget)) {
-        connect(label, &ClickLabel::clicked, this, [this, name] { runHandler([this, name] { model_->click(name); }); });
+        connect(label, &ClickLabel::clicked, this,
+                [this, name] { runHandler([this, name] { model_->click(name); }, name); });
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         // Enter presses a focused button, as Space does (eventFilter).
         button->installEventFilter(this);
         connect(button, &QAbstractButton::clicked, this, [this, name] {
-            runHandler([this, name] {
-                syncChecks();
-                model_->click(name);
-            });
+            runHandler(
+                [this, name] {
+                    syncChecks();
+                    model_->click(name);
+                },
+                name);
         });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textEdited, this,
@@ -234,6 +219,7 @@ void FormView::wire(QWidget* widget, const QString& name)
         connect(list, &QListWidget::currentRowChanged, this,
                 [this, name](int row) { runHandler([this, name, row] { model_->picked(name, row); }); });
         list->installEventFilter(this);
+        addListMark(list);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::activated, this,
                 [this, name](int row) { runHandler([this, name, row] { model_->picked(name, row); }); });
@@ -250,8 +236,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat() &&
-            key->modifiers() == Qt::NoModifier) {
+        if (button && isEnter(key) && !key->isAutoRepeat()) {
             if (button->isEnabled())
                 button->click();
             return true;
@@ -275,8 +260,13 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
             refocusing_ = false;
             if (list->currentIndex().isValid())
                 list->selectionModel()->clearCurrentIndex();
+            markListFocus(list);
             return true;
         }
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (auto* list = qobject_cast<QListWidget*>(watched))
+            markListFocus(list);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -292,16 +282,22 @@ void FormView::syncChecks()
     }
 }
 
-void FormView::runHandler(const std::function<void()>& handler)
+void FormView::runHandler(const std::function<void()>& handler, const QString& control)
 {
     // An unloaded window still waiting for its deletion takes no more events.
     if (rendering_ || unloaded_)
         return;
     QPointer<FormView> self(this);
+    QPointer<QWidget> before = focusWidget();
     handler();
     if (!self || self->unloaded_)
         return;
     render();
+    if (!control.isEmpty() && focusPlan_.restart.contains(control)) {
+        before = this->control(firstControl());
+        focusOnOrAfter(before, Qt::OtherFocusReason);
+    }
+    followPopups(before);
     showAlert();
 }
 
@@ -325,6 +321,8 @@ void FormView::render()
         const QSignalBlocker blocker(widget);
         renderControl(widget, it.value());
     }
+    for (auto it = listMarks_.cbegin(); it != listMarks_.cend(); ++it)
+        markListFocus(const_cast<QWidget*>(it.key()));
     rendered();
     rendering_ = false;
 }

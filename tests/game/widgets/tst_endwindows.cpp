@@ -6,6 +6,7 @@
 #include "heroes/herorecord.h"
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/qtwindowmanager.h"
+#include "focusmarks.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -79,8 +80,9 @@ struct Shown {
 
 } // namespace
 
-// The question before a game and the end after it: their wrapped words keep
-// a hero's name and "tura 7" together, whatever the name's length.
+// The question before a game and the end after it: they open on their
+// first button, and their wrapped words keep a hero's name and "tura 7"
+// together, whatever the name's length.
 class TestEndWindows : public QObject {
     Q_OBJECT
 
@@ -101,6 +103,9 @@ private slots:
             end.startingHeroes = {u"hero1.boh"_s};
             end.heroesIn = end.startingHeroes;
             FormView* v = s.show(u"KoniecGry"_s, [end](QtWindowManager& wm) { return new KoniecGryView(wm, end); });
+            QVERIFY(QTest::qWaitForWindowActive(v));
+            QCOMPARE(QApplication::focusWidget()->objectName(), u"Zamknij"_s);
+            QVERIFY(focusShows(QApplication::focusWidget()));
 
             const auto* result = v->findChild<QLabel*>(u"Wynik"_s);
             const QString text = result->text();
@@ -130,6 +135,9 @@ private slots:
             const std::optional<InterruptedGame> game = InterruptedGame::find(nullptr);
             QVERIFY(game);
             FormView* v = s.show(u"Wznow"_s, [game](QtWindowManager& wm) { return new WznowView(wm, game); });
+            QVERIFY(QTest::qWaitForWindowActive(v));
+            QCOMPARE(QApplication::focusWidget()->objectName(), u"Kontynuuj"_s);
+            QVERIFY(focusShows(QApplication::focusWidget()));
 
             const auto* question = v->findChild<QLabel*>(u"Opis"_s);
             QVERIFY(question->text().contains(name.split(u' ').join(QChar(0x00A0))));
