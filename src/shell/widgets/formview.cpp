@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
@@ -164,6 +165,54 @@ bool isEnter(const QKeyEvent* key)
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
+
+// A message opens centred over the window it belongs to, on the screen. Qt
+// places a dialog before it knows its size, which comes as it shows and may
+// change again with the words; a player cannot resize a message box, so each
+// new size is the program's and centres it again.
+class AlertBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        centre();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMessageBox::resizeEvent(event);
+        centre();
+    }
+
+private:
+    void centre()
+    {
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!owner)
+            return;
+        // Frame over frame: move() places the frame. Until the box is on the
+        // screen its edges are unknown; the window manager draws them as it
+        // draws its owner's.
+        const auto edges = [](const QWidget* w) {
+            const QRect inner = w->geometry(), outer = w->frameGeometry();
+            return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+        };
+        const QMargins own = edges(this);
+        QRect place(QPoint(), size().grownBy(own.isNull() ? edges(owner) : own));
+        place.moveCenter(owner->frameGeometry().center());
+        if (const QScreen* s = owner->screen()) {
+            const QRect area = s->availableGeometry();
+            place.moveRight(qMin(place.right(), area.right()));
+            place.moveBottom(qMin(place.bottom(), area.bottom()));
+            place.moveLeft(qMax(place.left(), area.left()));
+            place.moveTop(qMax(place.top(), area.top()));
+        }
+        move(place.topLeft());
+    }
+};
 
 } // namespace
 
@@ -460,7 +509,7 @@ void FormView::showAlert()
         return;
     }
     // Never exec(): the game goes on behind the message, and nothing waits on it.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Pelmorian"), text, QMessageBox::Ok, this);
+    auto* box = new AlertBox(QMessageBox::Warning, QStringLiteral("Pelmorian"), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("alert"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);

@@ -126,6 +126,16 @@ FormView* openPrefight(Game& g, const HeroRecord& hero)
     return g.view(u"Prefight"_s);
 }
 
+// Frame over frame, to a pixel: what a player sees of both windows.
+bool centredOver(const QWidget* box, const QWidget* window)
+{
+    const QPoint off = box->frameGeometry().center() - window->frameGeometry().center();
+    if (qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1)
+        return true;
+    qWarning() << "message" << box->frameGeometry() << "window" << window->frameGeometry();
+    return false;
+}
+
 QMessageBox* openMessage(const QWidget* window)
 {
     const auto boxes = window->findChildren<QMessageBox*>(u"alert"_s);
@@ -365,6 +375,45 @@ private slots:
         key(Qt::Key_Escape);
         QVERIFY(!g.visible(u"FDamage"_s));
         QCOMPARE(focused(fight), u"Bron"_s);
+    }
+
+    // A message opens centred over its window, wherever that window stands:
+    // the roster in the middle of the screen, creation near its corner.
+    void messageCentredOverItsWindow()
+    {
+        Game g;
+        FormView* roster = g.view(u"Main"_s);
+        QVERIFY(g.type(u"ile_punktow"_s, u"99999"_s));
+        QVERIFY(g.click(u"GraczM_0"_s));
+        QMessageBox* box = openMessage(roster);
+        QVERIFY(box);
+        QTRY_VERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(centredOver(box, roster));
+        // A message joined to it makes it larger, still over the middle.
+        const QSize before = box->size();
+        roster->report(u"Nie można zapisać pliku makehro.cfg: to jest folder, a nie plik. Usuń to, co zajmuje "
+                       "miejsce pliku makehro.cfg, i spróbuj ponownie."_s);
+        Game::settle();
+        QCOMPARE(openMessage(roster), box);
+        QVERIFY(box->height() > before.height());
+        QVERIFY(centredOver(box, roster));
+        box->close();
+        Game::settle();
+
+        QVERIFY(g.type(u"ile_punktow"_s, u"12"_s));
+        QVERIFY(g.click(u"GraczM_0"_s));
+        FormView* creation = g.view(u"CTmhero"_s);
+        QVERIFY(g.type(u"Imie"_s, u"Ala, Ola"_s));
+        QVERIFY(g.click(u"Save"_s));
+        box = openMessage(creation);
+        QVERIFY(box);
+        QTRY_VERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(creation->geometry().center() != roster->geometry().center());
+        QVERIFY(centredOver(box, creation));
+        // The box of a refusal made again keeps its place.
+        QVERIFY(g.click(u"Save"_s));
+        QCOMPARE(openMessage(creation), box);
+        QVERIFY(centredOver(box, creation));
     }
 };
 
