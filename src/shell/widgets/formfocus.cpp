@@ -140,7 +140,7 @@ void FormView::followPopups(QWidget* before)
         QWidget* panel = openPopups_[i];
         if (panel && before && panel->isAncestorOf(before))
             actedInPopup = true;
-        if (!panel || !panel->isVisible()) {
+        if (!panel || !panel->isVisibleTo(this)) {
             openPopups_.removeAt(i);
             closed = true;
         }
@@ -177,12 +177,12 @@ QList<QWidget*> FormView::openPopupButtons() const
     // or disables the one with the focus, before followPopups() has run.
     QList<QWidget*> panels;
     for (const QPointer<QWidget>& panel : openPopups_) {
-        if (panel && panel->isVisible())
+        if (panel && panel->isVisibleTo(this))
             panels << panel;
     }
     for (const FocusPlan::Popup& popup : focusPlan_.popups) {
         QWidget* panel = control(popup.panel);
-        if (panel && panel->isVisible() && !panels.contains(panel))
+        if (panel && panel->isVisibleTo(this) && !panels.contains(panel))
             panels << panel;
     }
     QList<QWidget*> buttons;

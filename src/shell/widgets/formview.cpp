@@ -345,6 +345,8 @@ void FormView::runHandler(const std::function<void()>& handler, const QString& c
     if (!control.isEmpty() && focusPlan_.restart.contains(control)) {
         before = this->control(firstControl());
         focusOnOrAfter(before, Qt::OtherFocusReason);
+        openPopups_.clear();
+        focusBeforePopups_ = nullptr;
     }
     followPopups(before);
     showAlert();

@@ -58,7 +58,8 @@ struct FocusPlan {
     };
     QList<Popup> popups{};
     // Controls whose click begins a new round (the next turn of a fight):
-    // the focus goes back to `first` afterwards, and there after the pop-ups.
+    // the focus goes back to `first` afterwards, and a panel the new round
+    // shows takes it as one just opened, giving it back to `first`.
     QStringList restart{};
 };
 

@@ -377,6 +377,38 @@ private slots:
         QCOMPARE(focused(fight), u"Bron"_s);
     }
 
+    // A pop-up left open and shown again (a grenade's hits after the
+    // attack's, a new turn's blows after the last one's, even the same
+    // blows) takes the keyboard again, as one just opened.
+    void popupFilledAnew()
+    {
+        Game g;
+        FormView* fight = openFight(g, fighter());
+        QCOMPARE(tabs(1), QStringList{u"Atak"_s});
+        key(Qt::Key_Return);
+        QCOMPARE(focused(fight), u"CloseZad"_s);
+        const QString hits = g.text(u"IleZad"_s);
+        // The player leaves it open and throws a grenade.
+        QVERIFY(g.pick(u"Przedmiot"_s, u"Granat"_s));
+        QCOMPARE(focused(fight), u"Przedmiot"_s);
+        QVERIFY(g.click(u"Uzyj"_s));
+        QVERIFY(g.text(u"IleZad"_s) != hits);
+        QCOMPARE(focused(fight), u"CloseZad"_s);
+        key(Qt::Key_Escape);
+        QVERIFY(!g.visible(u"FZad"_s));
+        // Back where it was before the panel first opened: "Atakuj !" is
+        // spent, the spell list follows it.
+        QCOMPARE(focused(fight), u"Czar"_s);
+
+        for (int turn = 0; turn < 2; ++turn) {
+            QVERIFY(g.click(u"NastTura"_s));
+            QVERIFY(g.visible(u"FDamage"_s));
+            QCOMPARE(focused(fight), u"CloseDMG"_s);
+        }
+        key(Qt::Key_Escape);
+        QCOMPARE(focused(fight), u"Bron"_s);
+    }
+
     // A message opens centred over its window, wherever that window stands:
     // the roster in the middle of the screen, creation near its corner.
     void messageCentredOverItsWindow()
