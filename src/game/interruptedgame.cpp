@@ -5,6 +5,7 @@
 #include "datafiles/handover.h"
 #include "heroes/herorecord.h"
 #include "heroes/prefcfg.h"
+#include "shell/nobreak.h"
 
 namespace pel {
 namespace {
@@ -66,7 +67,7 @@ QString InterruptedGame::placeOf(const QString& window)
 QString InterruptedGame::description() const
 {
     return QStringLiteral("Bohaterowie w grze: %1.\nTeraz gra: %2, %3.")
-        .arg(heroesIn.join(QStringLiteral(", ")), player, placeOf(record.Window));
+        .arg(heroesIn.join(QStringLiteral(", ")), player, unbroken(placeOf(record.Window)));
 }
 
 std::optional<InterruptedGame> InterruptedGame::find(QString* why)
@@ -101,9 +102,10 @@ std::optional<InterruptedGame> InterruptedGame::find(QString* why)
 
         for (const QString& file : gra.HeroFiles) {
             const HeroRecord hero = Player_Load(file);
-            game.heroesIn << QStringLiteral("%1 (%2)").arg(hero.Imie, hero.HeroClass);
+            // Shown in a text that wraps: a hero with his class never breaks.
+            game.heroesIn << unbroken(QStringLiteral("%1 (%2)").arg(hero.Imie, hero.HeroClass));
             if (game.player.isEmpty())
-                game.player = hero.Imie;
+                game.player = unbroken(hero.Imie);
         }
         // The end of the game lists every hero who started it.
         for (const QString& file : game.record.StartingHeroes) {

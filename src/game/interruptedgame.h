@@ -14,8 +14,9 @@ namespace pel {
 // read at its load, read back once to be sure it can.
 struct InterruptedGame {
     WznowCfg record;
-    QStringList heroesIn;   // "Ala (Strzelec)" for each hero of gra.cfg, in turn order
-    QString player;         // the name of the hero whose turn it is
+    QStringList heroesIn;   // "Ala (Strzelec)" for each hero of gra.cfg, in turn order, with
+                            // no-break spaces (the question wraps)
+    QString player;         // the name of the hero whose turn it is, no-break spaces too
     QString description() const; // the text of Wznow's Opis
 
     // Where the game stands, in the words the question uses.

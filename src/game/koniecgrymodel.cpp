@@ -2,6 +2,7 @@
 
 #include "datafiles/dataerror.h"
 #include "heroes/herorecord.h"
+#include "shell/nobreak.h"
 
 #include <utility>
 
@@ -17,9 +18,10 @@ KoniecGryModel::KoniecGryModel(WindowManager& windows, GameEnd end)
 
 void KoniecGryModel::Form_Load()
 {
+    // The words wrap; the winner's name and "tura 7" stay whole.
     ctl(QStringLiteral("Wynik")).text =
-        end_.victory ? QStringLiteral("Król Zagłady pokonany! Zwycięzca: %1, tura %2")
-                           .arg(end_.winnerName)
+        end_.victory ? QStringLiteral("Król Zagłady pokonany! Zwycięzca: %1, tura\u00A0%2")
+                           .arg(unbroken(end_.winnerName))
                            .arg(end_.winnerTurn)
                      : QStringLiteral("Wszyscy bohaterowie polegli.");
     QStringList rows;

@@ -43,7 +43,7 @@ private slots:
         QTest::addColumn<bool>("victory");
         QTest::addColumn<QString>("wynik");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("victory") << true << u"Król Zagłady pokonany! Zwycięzca: Ala, tura 7"_s
+        QTest::newRow("victory") << true << u"Król Zagłady pokonany! Zwycięzca: Ala, tura\u00A07"_s
                                  << QStringList{u"Ala (Strzelec): tura 7, pokonane potwory: 4, żyje"_s,
                                                 u"Bolek (Berserker): tura 5, pokonane potwory: 1, nie żyje"_s,
                                                 u"Cyryl (Satrapa): tura 6, pokonane potwory: 0, żyje"_s,
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(m.at(u"NowaGra"_s).text, u"Nowa gra"_s);
         QCOMPARE(m.at(u"Kontynuuj"_s).enabled, game);
         QCOMPARE(m.at(u"Opis"_s).text,
-                 game ? u"Bohaterowie w grze: Bolek (Berserker), Ala (Strzelec).\nTeraz gra: Bolek, przed walką."_s
+                 game ? u"Bohaterowie w grze: Bolek (Berserker), Ala (Strzelec).\nTeraz gra: Bolek, przed\u00A0walką."_s
                       : QString());
         if (control.isEmpty())
             m.Form_Unload();

@@ -38,8 +38,9 @@ play_round() {
   roster=$(window "MainGame") || { fail "no roster window"; return; }
   expect_active "$roster" "roster active at start"
 
-  # The first "Stwórz" has the focus at start.
-  press Return
+  # The starting points have the focus at start; the first "Stwórz"
+  # follows them in the order of play.
+  press Tab Return
   if creation=$(window "Tworzenie bohatera"); then
     expect_active "$creation" "creation active after Stwórz by Enter"
     # The name field has the focus as creation opens.

@@ -107,7 +107,14 @@ bool matchesAny(const QList<QRegularExpression>& patterns, const QString& text)
 
 } // namespace
 
-bool messageAllowed(const QString& text) { return matchesAny(allowedMessages(), text); }
+bool messageAllowed(const QString& text)
+{
+    // A message keeps a number with its word by a no-break space; the words
+    // are what counts here.
+    QString words = text;
+    words.replace(QChar(0x00A0), QLatin1Char(' '));
+    return matchesAny(allowedMessages(), words);
+}
 
 bool warningAllowed(const QString& text) { return matchesAny(allowedWarnings(), text); }
 

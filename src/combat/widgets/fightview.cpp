@@ -251,6 +251,14 @@ FightView::FightView(WindowManager& windows, QWidget* parent)
                   {u"Statystyki Potwora:"_s, u"Wytrzymałość"_s, u"Pancerz"_s, u"Szybkość"_s, u"DAMAGE :"_s},
                   QColor(0xFF, 0x00, 0x00), QColor(0xC0, 0x00, 0x00), QColor(0x80, 0x80, 0xFF), Qt::black);
 
+    // Each choice before its action, then the end of the turn. Every turn
+    // starts again at the weapon list, after the monsters' blows.
+    setFocusPlan({.first = u"Bron"_s,
+                  .order = {u"Bron"_s, u"Atak"_s, u"Czar"_s, u"mana"_s, u"Rzuc"_s, u"Przedmiot"_s, u"Uzyj"_s,
+                            u"NastTura"_s, u"Heroshow"_s},
+                  .popups = {{u"FDamage"_s, u"CloseDMG"_s}, {u"FZad"_s, u"CloseZad"_s}},
+                  .restart = {u"NastTura"_s}});
+
     centreOnScreen();
     finishLayout();
 }

@@ -5,6 +5,7 @@
 #include "combat/widgets/qtsoundplayer.h"
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
+#include "shell/widgets/focusmark.h"
 #include "shell/widgets/renderedpicture.h"
 #include "shell/widgets/windowframe.h"
 
@@ -79,8 +80,7 @@ protected:
         }
         if (hasFocus()) {
             p.setOpacity(1);
-            p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-            p.drawRect(rect().adjusted(4, 4, -5, -5));
+            drawFocusMark(p, rect().adjusted(4, 4, -4, -4));
         }
     }
 
@@ -214,8 +214,22 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     endText.setColor(QPalette::ButtonText, QColor(0xFF, 0xEE, 0xC8));
     end->setPalette(endText);
 
+    // Each choice before its action: the items, the spells, then the fight.
+    setFocusPlan({.first = QStringLiteral("Zakoncz"),
+                  .order = {QStringLiteral("Przedmioty"), QStringLiteral("Uzyj"), QStringLiteral("Czary"),
+                            QStringLiteral("Rzuc"), QStringLiteral("Zakoncz"), QStringLiteral("Heroshow")}});
+
     centreOnScreen();
     finishLayout();
+}
+
+QString PrefightView::firstControl() const
+{
+    for (const QString& list : {QStringLiteral("Przedmioty"), QStringLiteral("Czary")}) {
+        if (!model().at(list).items.isEmpty())
+            return list;
+    }
+    return QStringLiteral("Zakoncz");
 }
 
 } // namespace pel

@@ -12,6 +12,11 @@ class PrefightView final : public FormView {
     Q_OBJECT
 public:
     explicit PrefightView(WindowManager& windows, QWidget* parent = nullptr);
+
+protected:
+    // The item list when the hero carries any, else the spell list when he
+    // has a spell to cast, else "Zakończ".
+    QString firstControl() const override;
 };
 
 } // namespace pel

@@ -45,6 +45,7 @@ KoniecGryView::KoniecGryView(WindowManager& windows, GameEnd end, QWidget* paren
     close->setGeometry(180, 282, 160, 34);
     close->setAutoDefault(false);
     close->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    setFocusPlan({.first = QStringLiteral("Zamknij")});
 
     centreOnScreen();
     finishLayout();

@@ -42,6 +42,7 @@ WznowView::WznowView(WindowManager& windows, std::optional<InterruptedGame> game
     fresh->setAutoDefault(false);
     for (QPushButton* b : {resume, fresh})
         b->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    setFocusPlan({.first = QStringLiteral("Kontynuuj"), .order = {QStringLiteral("Kontynuuj"), QStringLiteral("NowaGra")}});
 
     centreOnScreen();
     finishLayout();

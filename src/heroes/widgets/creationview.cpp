@@ -142,6 +142,12 @@ CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
     picture(this, QStringLiteral("pics_2"), serpent,
             QPoint(kRightColumn + kRightWidth - serpentSize.width(), lizardTop + lizardSize.height() + spare / 3));
 
+    // The name, the class, then the points spent panel by panel, and saving.
+    setFocusPlan({.first = QStringLiteral("Imie"),
+                  .order = {QStringLiteral("Imie"), QStringLiteral("Frame6"), QStringLiteral("fstat"),
+                            QStringLiteral("fbron"), QStringLiteral("fczar"), QStringLiteral("Frame4"),
+                            QStringLiteral("Save")}});
+
     finishLayout();
 }
 

@@ -158,6 +158,7 @@ FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::ma
     label(this, QStringLiteral("Label2"), QRect(kMonstersLeft, kHeadsTop, kListWidth, kHeadHeight), garamond(12, true),
           kYellow);
     list(this, QStringLiteral("Stwory"), QRect(kMonstersLeft, kListTop, kListWidth, listHeight));
+    setFocusPlan({.first = QStringLiteral("HeroClose")});
 
     centreOnScreen();
     finishLayout();

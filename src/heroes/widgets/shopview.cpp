@@ -204,6 +204,11 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
     picture(this, 4, bat, QPoint(kRightColumn + pairGap, secondRow + (owlSize.height() - batSize.height()) / 2));
     picture(this, 3, owl, QPoint(kRightColumn + 2 * pairGap + batSize.width(), secondRow));
 
+    // The purchases panel by panel, then the way on; the hero sheet last.
+    setFocusPlan({.first = QStringLiteral("PLUS_0"),
+                  .order = {QStringLiteral("fstat"), QStringLiteral("fbron"), QStringLiteral("fczar"),
+                            QStringLiteral("Frame4"), QStringLiteral("Frame5"), QStringLiteral("Heroshow")}});
+
     centreOnScreen();
     finishLayout();
 }

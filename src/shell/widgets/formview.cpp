@@ -2,6 +2,7 @@
 
 #include "datafiles/dataerror.h"
 #include "datafiles/workdir.h"
+#include "shell/nobreak.h"
 #include "shell/pictureheader.h"
 #include "shell/widgets/clicklabel.h"
 #include "shell/widgets/fonts.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
@@ -114,11 +116,12 @@ void setTextColour(QWidget* widget, const QColor& colour)
 // so it reads as a short paragraph rather than a strip across the screen.
 // Each word is measured once: measuring every growing line again cost more
 // than building the rest of the creation window.
-QString wrapToolTip(const QString& tip)
+QString wrapToolTip(const QString& given)
 {
     const QFontMetrics fm(QToolTip::font());
-    if (fm.horizontalAdvance(tip) <= kToolTipWidth)
-        return tip;
+    if (fm.horizontalAdvance(given) <= kToolTipWidth)
+        return given;
+    const QString tip = keepNumbersWithWords(given);
     const int space = fm.horizontalAdvance(QLatin1Char(' '));
     QStringList lines;
     QString line;
@@ -159,30 +162,61 @@ void fitWeightToText(QWidget* widget, const QString& text, bool designedBold)
     }
 }
 
-// Tab goes through the controls in reading order: top to bottom, left to
-// right along a row, and the controls of a frame or panel together where the
-// frame stands. Controls with inner parts of their own (lists, combo boxes,
-// text boxes) are one stop each.
-void orderTabs(QWidget* container, QWidget*& previous)
+// Enter is Enter whichever key sends it: the keypad's comes with a modifier
+// of its own.
+bool isEnter(const QKeyEvent* key)
 {
-    QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    children.removeIf([](const QWidget* w) { return w->isWindow(); });
-    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
-    for (QWidget* child : std::as_const(children)) {
-        const bool whole = qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child) ||
-            qobject_cast<QLineEdit*>(child) || qobject_cast<QListWidget*>(child) ||
-            qobject_cast<QPlainTextEdit*>(child);
-        if (child->focusPolicy() & Qt::TabFocus) {
-            if (previous)
-                QWidget::setTabOrder(previous, child);
-            previous = child;
-        }
-        if (!whole)
-            orderTabs(child, previous);
-    }
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
+
+// A message opens centred over the window it belongs to, on the screen. Qt
+// places a dialog before it knows its size, which comes as it shows and may
+// change again with the words; a player cannot resize a message box, so each
+// new size is the program's and centres it again.
+class AlertBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        centre();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMessageBox::resizeEvent(event);
+        centre();
+    }
+
+private:
+    void centre()
+    {
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!owner)
+            return;
+        // Frame over frame: move() places the frame. Until the box is on the
+        // screen its edges are unknown; the window manager draws them as it
+        // draws its owner's.
+        const auto edges = [](const QWidget* w) {
+            const QRect inner = w->geometry(), outer = w->frameGeometry();
+            return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                            outer.bottom() - inner.bottom());
+        };
+        const QMargins own = edges(this);
+        QRect place(QPoint(), size().grownBy(own.isNull() ? edges(owner) : own));
+        place.moveCenter(owner->frameGeometry().center());
+        if (const QScreen* s = owner->screen()) {
+            const QRect area = s->availableGeometry();
+            place.moveRight(qMin(place.right(), area.right()));
+            place.moveBottom(qMin(place.bottom(), area.bottom()));
+            place.moveLeft(qMax(place.left(), area.left()));
+            place.moveTop(qMax(place.top(), area.top()));
+        }
+        move(place.topLeft());
+    }
+};
 
 } // namespace
 
@@ -204,23 +238,25 @@ void FormView::finishLayout()
         widgets_.insert(name, child);
         wire(child, name);
     }
-    QWidget* previous = nullptr;
-    orderTabs(this, previous);
+    orderTabs();
     render();
 }
 
 void FormView::wire(QWidget* widget, const QString& name)
 {
     if (auto* label = qobject_cast<ClickLabel*>(widget)) {
-        connect(label, &ClickLabel::clicked, this, [this, name] { runHandler([this, name] { model_->click(name); }); });
+        connect(label, &ClickLabel::clicked, this,
+                [this, name] { runHandler([this, name] { model_->click(name); }, name); });
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         // Enter presses a focused button, as Space does (eventFilter).
         button->installEventFilter(this);
         connect(button, &QAbstractButton::clicked, this, [this, name] {
-            runHandler([this, name] {
-                syncChecks();
-                model_->click(name);
-            });
+            runHandler(
+                [this, name] {
+                    syncChecks();
+                    model_->click(name);
+                },
+                name);
         });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textEdited, this,
@@ -236,6 +272,7 @@ void FormView::wire(QWidget* widget, const QString& name)
         connect(list, &QListWidget::currentRowChanged, this,
                 [this, name](int row) { runHandler([this, name, row] { model_->picked(name, row); }); });
         list->installEventFilter(this);
+        addListMark(list);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::activated, this,
                 [this, name](int row) { runHandler([this, name, row] { model_->picked(name, row); }); });
@@ -252,8 +289,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat() &&
-            key->modifiers() == Qt::NoModifier) {
+        if (button && isEnter(key) && !key->isAutoRepeat()) {
             if (button->isEnabled())
                 button->click();
             return true;
@@ -277,8 +313,13 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
             refocusing_ = false;
             if (list->currentIndex().isValid())
                 list->selectionModel()->clearCurrentIndex();
+            markListFocus(list);
             return true;
         }
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (auto* list = qobject_cast<QListWidget*>(watched))
+            markListFocus(list);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -294,16 +335,24 @@ void FormView::syncChecks()
     }
 }
 
-void FormView::runHandler(const std::function<void()>& handler)
+void FormView::runHandler(const std::function<void()>& handler, const QString& control)
 {
     // An unloaded window still waiting for its deletion takes no more events.
     if (rendering_ || unloaded_)
         return;
     QPointer<FormView> self(this);
+    QPointer<QWidget> before = focusWidget();
     handler();
     if (!self || self->unloaded_)
         return;
     render();
+    if (!control.isEmpty() && focusPlan_.restart.contains(control)) {
+        before = this->control(firstControl());
+        focusOnOrAfter(before, Qt::OtherFocusReason);
+        openPopups_.clear();
+        focusBeforePopups_ = nullptr;
+    }
+    followPopups(before);
     showAlert();
 }
 
@@ -327,6 +376,8 @@ void FormView::render()
         const QSignalBlocker blocker(widget);
         renderControl(widget, it.value());
     }
+    for (auto it = listMarks_.cbegin(); it != listMarks_.cend(); ++it)
+        markListFocus(const_cast<QWidget*>(it.key()));
     rendered();
     rendering_ = false;
 }
@@ -337,9 +388,12 @@ void FormView::renderControl(QWidget* widget, const Control& c)
         if (!c.picture.isEmpty()) {
             renderPicture(label, c.picture);
         // A picture box keeps its picture; only labels with words follow the model.
-        } else if (label->pixmap().isNull() && label->text() != c.text) {
-            label->setText(c.text);
-            fitWeightToText(label, c.text, designedBold(label));
+        } else if (label->pixmap().isNull()) {
+            const QString shown = label->wordWrap() ? wrappedText(label, c.text) : c.text;
+            if (label->text() != shown) {
+                label->setText(shown);
+                fitWeightToText(label, shown, designedBold(label));
+            }
         }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (button->text() != c.text) {
@@ -358,8 +412,9 @@ void FormView::renderControl(QWidget* widget, const Control& c)
         if (edit->text() != c.text)
             edit->setText(c.text);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        // The box gives its no-break spaces back as plain blanks.
         if (text->toPlainText() != c.text)
-            text->setPlainText(c.text);
+            text->setPlainText(keepNumbersWithWords(c.text));
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         if (itemTexts(list) != c.items) {
             list->clear();
@@ -396,6 +451,26 @@ void FormView::renderControl(QWidget* widget, const Control& c)
         widget->setVisible(c.visible);
 }
 
+QString FormView::wrappedText(const QLabel* label, const QString& text)
+{
+    auto known = wrapped_.constFind(label);
+    if (known != wrapped_.cend() && known->first == text)
+        return known->second;
+    // The room was laid out for the plain words: a number kept with its word
+    // must not push the last line out of the label.
+    const auto fits = [label](const QString& t) {
+        const QRect room = label->contentsRect().marginsRemoved(
+            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        const QFontMetrics fm(label->font());
+        return fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, t).height() <= room.height();
+    };
+    QString shown = keepNumbersWithWords(text);
+    if (shown != text && !fits(shown) && fits(text))
+        shown = text;
+    wrapped_.insert(label, {text, shown});
+    return shown;
+}
+
 bool FormView::designedBold(const QWidget* widget)
 {
     // Looked up in a table of the view's own: a dynamic property on each
@@ -428,7 +503,7 @@ void FormView::showAlert()
 {
     if (model_->alert().isEmpty())
         return;
-    const QString text = model_->alert();
+    const QString text = keepNumbersWithWords(model_->alert());
     model_->setAlert(QString());
     // One message at a time per window: a refused action tried again brings
     // the open message forward with the latest words instead of stacking
@@ -440,7 +515,7 @@ void FormView::showAlert()
         return;
     }
     // Never exec(): the game goes on behind the message, and nothing waits on it.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Pelmorian"), text, QMessageBox::Ok, this);
+    auto* box = new AlertBox(QMessageBox::Warning, QStringLiteral("Pelmorian"), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("alert"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);

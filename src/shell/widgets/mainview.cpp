@@ -70,8 +70,27 @@ MainView::MainView(WindowManager& windows, QWidget* parent)
     start->setGeometry(8, 304, 126, 30);
     start->setAutoDefault(false);
 
+    QStringList order{QStringLiteral("ile_punktow")};
+    for (int i = 0; i < MainModel::SlotCount; ++i)
+        order << FormModel::itemName(QStringLiteral("GraczM"), i);
+    order << QStringLiteral("Start");
+    setFocusPlan({.first = QStringLiteral("ile_punktow"), .order = order});
+
     centreOnScreen();
     finishLayout();
+}
+
+QString MainView::firstControl() const
+{
+    // A slot in play carries the model's mark; slots open in order.
+    int inPlay = 0;
+    while (inPlay < MainModel::SlotCount && !model().at(QStringLiteral("Czygra"), inPlay).text.isEmpty())
+        ++inPlay;
+    if (inPlay == 0)
+        return QStringLiteral("ile_punktow");
+    if (inPlay == MainModel::SlotCount)
+        return QStringLiteral("Start");
+    return FormModel::itemName(QStringLiteral("GraczM"), inPlay);
 }
 
 } // namespace pel

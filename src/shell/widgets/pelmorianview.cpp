@@ -62,6 +62,7 @@ PelmorianView::PelmorianView(WindowManager& windows, QWidget* parent)
     back_->setPalette(face);
     back_->hide();
     placeOrnaments();
+    setFocusPlan({.first = QStringLiteral("Powrot")});
 
     centreOnScreen();
     finishLayout();

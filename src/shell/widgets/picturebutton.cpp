@@ -1,5 +1,6 @@
 #include "shell/widgets/picturebutton.h"
 
+#include "shell/widgets/focusmark.h"
 #include "shell/widgets/renderedpicture.h"
 
 #include <QPainter>
@@ -35,12 +36,8 @@ void PictureButton::paintEvent(QPaintEvent*)
         p.drawLine(at.x(), at.y(), at.x() + size.width() - 1, at.y());
         p.drawLine(at.x(), at.y(), at.x(), at.y() + size.height() - 1);
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-    }
+    if (hasFocus())
+        drawFocusMark(p, rect().adjusted(3, 3, -3, -3));
 }
 
 } // namespace pel

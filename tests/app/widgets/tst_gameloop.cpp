@@ -377,7 +377,7 @@ private slots:
         QVERIFY(g.click(u"NastTura"_s));
         QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
         QCOMPARE(g.view(u"KoniecGry"_s)->windowTitle(), u"Koniec gry"_s);
-        QCOMPARE(g.text(u"Wynik"_s), u"Król Zagłady pokonany! Zwycięzca: Ala, tura 3"_s);
+        QCOMPARE(g.text(u"Wynik"_s), u"Król Zagłady pokonany! Zwycięzca: Ala, tura\u00A03"_s);
         QCOMPARE(g.rows(u"Bohaterowie"_s), (QStringList{u"Ala (Strzelec): tura 3, pokonane potwory: 2, żyje"_s,
                                                         u"Bolek (Berserker): tura 2, pokonane potwory: 0, żyje"_s}));
         QCOMPARE(g.text(u"Zamknij"_s), u"Zakończ grę"_s);
@@ -639,7 +639,7 @@ private slots:
         QCOMPARE(g.text(u"OpisZad"_s), u"Wygrałeś - tura  3"_s);
         QVERIFY(g.click(u"NastTura"_s));
         QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
-        QCOMPARE(g.text(u"Wynik"_s), u"Król Zagłady pokonany! Zwycięzca: Agata, tura 3"_s);
+        QCOMPARE(g.text(u"Wynik"_s), u"Król Zagłady pokonany! Zwycięzca: Agata, tura\u00A03"_s);
         QCOMPARE(g.rows(u"Bohaterowie"_s),
                  (QStringList{u"Agata (Awanturnik): tura 3, pokonane potwory: 2, żyje"_s,
                               u"Bartek (Ryzykant): tura 2, pokonane potwory: 1, żyje"_s,

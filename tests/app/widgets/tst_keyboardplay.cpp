@@ -28,6 +28,13 @@ public:
         Game::settle();
     }
 
+    QString focused() const
+    {
+        QCoreApplication::processEvents();
+        const QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QString();
+    }
+
     // Tabs (forward, or backward with Shift) until the control of that name
     // has the focus; false when it is not reached within a window's worth.
     [[nodiscard]] bool tabTo(const QString& name, bool backward = false)
@@ -156,7 +163,9 @@ private slots:
         QVERIFY(k.pressOn(u"Rzuc"_s, Qt::Key_Return));
         QVERIFY(g.visible(u"FZad"_s));
         QCOMPARE(g.text(u"OpisZad"_s), u"Zabity!"_s);
-        QVERIFY(k.pressOn(u"CloseZad"_s, Qt::Key_Return));
+        // The pop-up takes the keyboard: Enter on its OK, no Tab needed.
+        QCOMPARE(k.focused(), u"CloseZad"_s);
+        k.press(Qt::Key_Return);
         QVERIFY(!g.visible(u"FZad"_s));
 
         QVERIFY(k.arrowTo(u"Przedmiot"_s, u"Granat"_s));
@@ -164,6 +173,10 @@ private slots:
         QVERIFY(k.pressOn(u"Uzyj"_s));
         QCOMPARE(g.text(u"OpisZad"_s), u"Czysto!"_s);
         QCOMPARE(g.text(u"LIle"_s), u"0"_s);
+        // Escape closes it as its OK does; Tab would not leave it.
+        QCOMPARE(k.focused(), u"CloseZad"_s);
+        k.press(Qt::Key_Escape);
+        QVERIFY(!g.visible(u"FZad"_s));
 
         g.roll(2, 1, 4);
         QVERIFY(k.pressOn(u"NastTura"_s, Qt::Key_Return));

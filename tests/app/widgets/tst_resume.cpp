@@ -55,7 +55,8 @@ private:
     int saved_ = -1;
 };
 
-const QString kOpisShop = u"Bohaterowie w grze: Ala (Strzelec), Bolek (Berserker).\nTeraz gra: Ala, w sklepie."_s;
+const QString kOpisShop =
+    u"Bohaterowie w grze: Ala\u00A0(Strzelec), Bolek\u00A0(Berserker).\nTeraz gra: Ala, w\u00A0sklepie."_s;
 
 // Two heroes told apart on every window: Ala with Pancerz 2, Bolek with 0.
 // "Zacznij" then opens the shop for Ala with spells only on offer.
@@ -153,7 +154,9 @@ Game* comeBack(Game& g, const QString& window, bool killed, std::optional<Game>&
 
 QString place(const QString& window)
 {
-    return window == u"CTsklep"_s ? u"w sklepie"_s : window == u"Prefight"_s ? u"przed walką"_s : u"w walce"_s;
+    // The place never breaks over two lines.
+    return window == u"CTsklep"_s ? u"w\u00A0sklepie"_s : window == u"Prefight"_s ? u"przed\u00A0walką"_s
+                                                                                 : u"w\u00A0walce"_s;
 }
 
 } // namespace
@@ -192,7 +195,7 @@ private slots:
         QCOMPARE(next.shown(), QStringList{u"Wznow"_s});
         QVERIFY(!next.view(u"Main"_s));
         QCOMPARE(next.view(u"Wznow"_s)->windowTitle(), u"Przerwana gra"_s);
-        QCOMPARE(next.text(u"Opis"_s), u"Bohaterowie w grze: Ala (Strzelec), Bolek (Berserker).\nTeraz gra: Ala, "_s
+        QCOMPARE(next.text(u"Opis"_s), u"Bohaterowie w grze: Ala\u00A0(Strzelec), Bolek\u00A0(Berserker).\nTeraz gra: Ala, "_s
                                            + place(window) + u'.');
         QCOMPARE(next.text(u"Kontynuuj"_s), u"Kontynuuj grę"_s);
         QCOMPARE(next.text(u"NowaGra"_s), u"Nowa gra"_s);
@@ -403,8 +406,8 @@ private slots:
         QVERIFY(next.click(u"Powrot"_s));
         QVERIFY(next.click(u"Start"_s));
         QCOMPARE(next.shown(), QStringList{u"Main"_s});
-        QCOMPARE(Game::alerts(), QStringList{u"Nie można zacząć gry: bohater gracza 1 (plik hero1.boh) nie został "
-                                             "zapisany. Kliknij „Stwórz” przy tym graczu i zapisz bohatera."_s});
+        QCOMPARE(Game::alerts(), QStringList{u"Nie można zacząć gry: bohater gracza\u00A01 (plik hero1.boh) nie "
+                                             "został zapisany. Kliknij „Stwórz” przy tym graczu i zapisz bohatera."_s});
         QCOMPARE(next.file(u"gra.cfg"_s), gra);
     }
 

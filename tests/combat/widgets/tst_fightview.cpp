@@ -434,7 +434,8 @@ private slots:
         QCOMPARE(f.get<QLabel>(u"IleDMG"_s)->text(), u"4 6 "_s);
         QCOMPARE(f.get<QLabel>(u"OpisDMG"_s)->text(), u"Śmierć!"_s);
         QCOMPARE(f.get<QLabel>(u"IleZad"_s)->text(), u" 5 "_s);
-        QCOMPARE(f.get<QLabel>(u"Uwaga"_s)->text(), u"Straciłeś 1 od Maxa Wytrzymałości"_s);
+        // The strip wraps the warning; "1" stays with its words.
+        QCOMPARE(f.get<QLabel>(u"Uwaga"_s)->text(), u"Straciłeś 1\u00A0od Maxa Wytrzymałości"_s);
         QVERIFY(!f.get<QPushButton>(u"Atak"_s)->isEnabled());
         QCOMPARE(f.get<QComboBox>(u"Bron"_s)->currentText(), u"Łuk"_s);
         QVERIFY(f.get<QLineEdit>(u"mana"_s)->isEnabled());
@@ -620,7 +621,7 @@ private slots:
             dice.push(face(v, 1, 6));
         QTest::mouseClick(f.get<QPushButton>(u"Rzuc"_s), Qt::LeftButton);
         QVERIFY(f.get<QFrame>(u"FZad"_s)->isVisible());
-        QCOMPARE(f.get<QLabel>(u"IleZad"_s)->text(), u" 4 wszystkim!"_s);
+        QCOMPARE(f.get<QLabel>(u"IleZad"_s)->text(), u" 4\u00A0wszystkim!"_s);
         QCOMPARE(f.get<QLabel>(u"LIle"_s)->text(), u"3"_s);
         QCOMPARE(f.get<QLabel>(u"Mstat_0"_s)->text(), u"5"_s);
         if (!folder.isEmpty())

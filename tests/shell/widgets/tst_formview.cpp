@@ -2,6 +2,7 @@
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
+#include "focusmarks.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <unistd.h>
 
 using namespace pel;
+using namespace pel::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -217,6 +219,9 @@ private slots:
         QCOMPARE(list->currentRow(), -1);
         QCOMPARE(p.view()->model().at(u"Lista"_s).currentRow, -1);
 
+        // Nothing picked, yet the list shows it has the focus.
+        QVERIFY(focusShows(list));
+
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(p.view()->probe().events, QStringList{u"pick Lista 0"_s} << u"click Lista"_s);
         QCOMPARE(list->currentItem()->text(), u"q"_s);
@@ -229,6 +234,34 @@ private slots:
         QCOMPARE(list->currentItem()->text(), u"q"_s);
     }
 
+    // The keypad's Enter does what Enter does, on every kind of control:
+    // presses a button, an option button or a clickable label, and leaves a
+    // list's or a combo box's pick alone.
+    void keypadEnterIsEnter_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("button") << u"Reset"_s << QStringList{u"click Reset"_s};
+        QTest::newRow("option button") << u"Opt_1"_s << QStringList{u"click Opt_1"_s};
+        QTest::newRow("clickable label") << u"Cena"_s << QStringList{u"click Cena"_s};
+        QTest::newRow("list") << u"Lista"_s << QStringList();
+        QTest::newRow("combo box") << u"Combo"_s << QStringList();
+    }
+    void keypadEnterIsEnter()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, events);
+        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+                                             std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+            Probe p;
+            QWidget* w = p.get<QWidget>(control);
+            w->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(w->hasFocus());
+            QTest::keyClick(w, key, modifiers);
+            QCOMPARE(p.view()->probe().events, events);
+        }
+    }
+
     // A refused action tried three times shows one message with the latest
     // words, and a new one may open once it is closed.
     void oneAlertAtATime()
@@ -239,7 +272,8 @@ private slots:
             QTest::mouseClick(refuse, Qt::LeftButton);
         const auto boxes = p.view()->findChildren<QMessageBox*>(u"alert"_s);
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first()->text(), u"Odmowa 3"_s);
+        // A message wraps; its number stays with its word.
+        QCOMPARE(boxes.first()->text(), u"Odmowa\u00A03"_s);
         QVERIFY(boxes.first()->isVisible());
 
         QPointer<QMessageBox> first(boxes.first());
@@ -248,7 +282,7 @@ private slots:
         QTest::mouseClick(refuse, Qt::LeftButton);
         const auto again = p.view()->findChildren<QMessageBox*>(u"alert"_s);
         QCOMPARE(again.size(), 1);
-        QCOMPARE(again.first()->text(), u"Odmowa 4"_s);
+        QCOMPARE(again.first()->text(), u"Odmowa\u00A04"_s);
     }
 
     // A long tip reads as a short paragraph; the words stay as the model has them.
@@ -266,7 +300,9 @@ private slots:
         const QFontMetrics fm(QToolTip::font());
         for (const QString& line : lines)
             QVERIFY2(fm.horizontalAdvance(line) <= 360, qPrintable(line));
-        QCOMPARE(lines.join(u' '), ProbeModel::longTip());
+        // "+3 do" stays on one line.
+        QVERIFY(tip.contains(u"+3\u00A0do"_s));
+        QCOMPARE(lines.join(u' ').replace(QChar(0x00A0), u' '), ProbeModel::longTip());
     }
 
     // Bold where the bold face has every letter of the text, regular where

@@ -174,7 +174,7 @@ private slots:
         QVERIFY(!alert->isModal());
         QCOMPARE(alert->windowTitle(), u"Pelmorian"_s);
         QCOMPARE(alert->icon(), QMessageBox::Warning);
-        QCOMPARE(alert->text(), u"Liczba punktów startowych musi leżeć między -32768 a 32767."_s);
+        QCOMPARE(alert->text(), u"Liczba punktów startowych musi leżeć między -32768\u00A0a\u00A032767."_s);
         QVERIFY(roster->model().alert().isEmpty());
         QVERIFY(!p.dir.exists(u"makehro.cfg"_s));
         QVERIFY(roster->isVisible());
