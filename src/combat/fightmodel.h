@@ -3,9 +3,11 @@
 #include "catalogues/weapons.h"
 #include "combat/fightcfg.h"
 #include "combat/soundplayer.h"
+#include "datafiles/progress.h"
 #include "datafiles/workdir.h"
 #include "heroes/herorecord.h"
 #include "shell/formmodel.h"
+#include "shell/progressfile.h"
 
 #include <QVector>
 
@@ -152,8 +154,7 @@ private:
     // Handlers under way: progress is saved when the outermost one ends.
     int busy_ = 0;
     QByteArray fightCfg_;
-    QByteArray lastProgress_;
-    bool progressFailed_ = false;
+    ProgressKeeper progress_{QLatin1String(Progress::FightFile)};
 };
 
 } // namespace pel

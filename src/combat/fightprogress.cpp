@@ -19,9 +19,8 @@ void FightModel::saveProgress()
 {
     if (!inPlay_ || handedOver_)
         return;
-    ProgressFile p(fileName());
-    try {
-        p.setBytes(QStringLiteral("fight.cfg"), fightCfg_);
+    progress_.save(*this, [this](ProgressFile& p) {
+        p.setBytes(QLatin1String(FightCfg::FileName), fightCfg_);
         p.setNumber(QStringLiteral("MonsterFirst"), MonsterFirst);
         p.setText(QStringLiteral("HeroFile"), HeroFile);
         p.setNumber(QStringLiteral("TabakaBonus"), TabakaBonus);
@@ -46,32 +45,18 @@ void FightModel::saveProgress()
                      std::array<qint16, 4>{WeaponDice.Low, WeaponDice.High, WeaponDice.Count, WeaponDice.Bonus});
         p.setNumber(QStringLiteral("AttackDamage"), AttackDamage);
         p.setFlag(QStringLiteral("HeroSurvived"), HeroSurvived);
-        p.setControls(*this);
-        p.save(&lastProgress_);
-        progressFailed_ = false;
-    } catch (const DataError& e) {
-        // The fight goes on; only coming back to this very moment is lost.
-        // Said once, not at every click of a fight on a full disk.
-        if (!progressFailed_)
-            setAlert(e.message());
-        progressFailed_ = true;
-    }
+    });
 }
 
 bool FightModel::restoreProgress()
 {
     try {
-        const std::optional<ProgressFile> saved = ProgressFile::load(fileName());
+        QByteArray cfg;
+        const std::optional<ProgressFile> saved =
+            ProgressFile::loadFor(fileName(), QLatin1String(FightCfg::FileName), &cfg);
         if (!saved)
             return false;
         const ProgressFile& p = *saved;
-        // Progress of another fight (a fight.cfg written since without the
-        // step that removes it) is no progress of this one.
-        const QByteArray cfg = WorkDir::readFile(QLatin1String(FightCfg::FileName));
-        if (p.bytes(QStringLiteral("fight.cfg")) != cfg) {
-            SavedProgress::reportUnusable("fight", QStringLiteral("it belongs to another fight"));
-            return false;
-        }
         const QString heroFile = p.text(QStringLiteral("HeroFile"));
         const MonsterRecord monster = SavedProgress::monsterFrom(fileName(), p.bytes(QStringLiteral("Monster")));
         const qint16 monsterIndex = p.number(QStringLiteral("MonsterIndex"));
@@ -131,10 +116,10 @@ bool FightModel::restoreProgress()
         WeaponKind = weaponKind;
         WeaponIndex = weaponIndex;
         WeaponDice = DiceSpec{dice[0], dice[1], dice[2], dice[3]};
-        lastProgress_.clear();
+        progress_.restored();
         return true;
     } catch (const DataError& e) {
-        SavedProgress::reportUnusable("fight", e.message());
+        ProgressFile::reportUnusable(fileName(), e.message());
         return false;
     }
 }

@@ -2,9 +2,11 @@
 
 #include "combat/fightcfg.h"
 #include "combat/soundplayer.h"
+#include "datafiles/progress.h"
 #include "datafiles/workdir.h"
 #include "heroes/herorecord.h"
 #include "shell/formmodel.h"
+#include "shell/progressfile.h"
 
 #include <QVector>
 
@@ -90,8 +92,7 @@ private:
     bool handedOver_ = false;
     int busy_ = 0;
     QByteArray prefCfg_;
-    QByteArray lastProgress_;
-    bool progressFailed_ = false;
+    ProgressKeeper progress_{QLatin1String(Progress::PrefightFile)};
 };
 
 } // namespace pel

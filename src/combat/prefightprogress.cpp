@@ -20,37 +20,26 @@ void PrefightModel::saveProgress()
 {
     if (!ready_ || handedOver_)
         return;
-    ProgressFile p(fileName());
-    try {
-        p.setBytes(QStringLiteral("pref.cfg"), prefCfg_);
+    progress_.save(*this, [this](ProgressFile& p) {
+        p.setBytes(QLatin1String(PrefCfg::FileName), prefCfg_);
         p.setNumber(QStringLiteral("MonsterIndex"), MonsterIndex);
         p.setBytes(QStringLiteral("Monster"), SavedProgress::monsterBytes(fileName(), Monsters[MonsterIndex]));
         p.setBytes(QStringLiteral("Hero"), heroFileBytes(Hero, HeroFile));
         p.setNumber(QStringLiteral("Initiative"), Initiative);
         p.setNumber(QStringLiteral("TabakaBonus"), TabakaBonus);
         p.setNumber(QStringLiteral("ImmortalRounds"), ImmortalRounds);
-        p.setControls(*this);
-        p.save(&lastProgress_);
-        progressFailed_ = false;
-    } catch (const DataError& e) {
-        if (!progressFailed_)
-            setAlert(e.message());
-        progressFailed_ = true;
-    }
+    });
 }
 
 bool PrefightModel::restoreProgress()
 {
     try {
-        const std::optional<ProgressFile> saved = ProgressFile::load(fileName());
+        QByteArray cfg;
+        const std::optional<ProgressFile> saved =
+            ProgressFile::loadFor(fileName(), QLatin1String(PrefCfg::FileName), &cfg);
         if (!saved)
             return false;
         const ProgressFile& p = *saved;
-        const QByteArray cfg = WorkDir::readFile(QLatin1String(PrefCfg::FileName));
-        if (p.bytes(QStringLiteral("pref.cfg")) != cfg) {
-            SavedProgress::reportUnusable("preparation", QStringLiteral("it belongs to another preparation"));
-            return false;
-        }
         const PrefCfg pref = PrefCfg::load();
         const qint16 index = p.number(QStringLiteral("MonsterIndex"));
         const MonsterRecord monster = SavedProgress::monsterFrom(fileName(), p.bytes(QStringLiteral("Monster")));
@@ -74,10 +63,10 @@ bool PrefightModel::restoreProgress()
         Initiative = initiative;
         TabakaBonus = tabaka;
         ImmortalRounds = immortal;
-        lastProgress_.clear();
+        progress_.restored();
         return true;
     } catch (const DataError& e) {
-        SavedProgress::reportUnusable("preparation", e.message());
+        ProgressFile::reportUnusable(fileName(), e.message());
         return false;
     }
 }

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <cstdio>
 #include <limits>
 
 namespace pel {
@@ -54,6 +55,45 @@ void ProgressFile::save(QByteArray* lastWritten) const
 void ProgressFile::fail(const QString& key) const
 {
     throw DataError(QStringLiteral("Plik %1 jest uszkodzony: brak wartości %2 albo ma zły kształt.").arg(fileName_, key));
+}
+
+std::optional<ProgressFile> ProgressFile::loadFor(const QString& fileName, const QString& handOver,
+                                                  QByteArray* handOverBytes)
+{
+    std::optional<ProgressFile> saved = load(fileName);
+    if (!saved)
+        return std::nullopt;
+    *handOverBytes = WorkDir::readFile(handOver);
+    // Progress kept for other contents of the hand-over (written since
+    // without the step that removes it) is no progress of this window.
+    if (saved->bytes(handOver) != *handOverBytes) {
+        reportUnusable(fileName, QStringLiteral("it was kept for another %1").arg(handOver));
+        return std::nullopt;
+    }
+    return saved;
+}
+
+void ProgressFile::reportUnusable(const QString& fileName, const QString& why)
+{
+    std::fprintf(stderr, "Pelmorian: the progress kept in %s cannot be used: %s\n", qUtf8Printable(fileName),
+                 why.simplified().toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+void ProgressKeeper::save(FormModel& model, const std::function<void(ProgressFile&)>& fill)
+{
+    ProgressFile p(fileName_);
+    try {
+        fill(p);
+        p.setControls(model);
+        p.save(&last_);
+        failed_ = false;
+    } catch (const DataError& e) {
+        // The window goes on; only coming back to this very moment is lost.
+        if (!failed_)
+            model.setAlert(e.message());
+        failed_ = true;
+    }
 }
 
 void ProgressFile::setControls(const FormModel& model) { values_[QStringLiteral("controls")] = model.controlsState(); }

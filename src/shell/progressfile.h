@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace pel {
@@ -25,6 +26,14 @@ public:
     // The progress in the folder; empty when there is none. Throws DataError
     // for a file that is there but cannot be read or is not ours.
     static std::optional<ProgressFile> load(const QString& fileName);
+    // The same, for the window that hand-over file `handOver` opened: empty
+    // (and said on stderr) when the progress was kept for other contents of
+    // it. `handOverBytes` gets the hand-over as it is now.
+    static std::optional<ProgressFile> loadFor(const QString& fileName, const QString& handOver,
+                                               QByteArray* handOverBytes);
+    // Progress that cannot be used: the window opens as its step left it,
+    // and the one who started the program from a terminal learns why.
+    static void reportUnusable(const QString& fileName, const QString& why);
     // Replaces the file whole. With `lastWritten`, bytes equal to it are not
     // written again, and it gets the bytes written. Throws DataError.
     void save(QByteArray* lastWritten = nullptr) const;
@@ -61,6 +70,24 @@ private:
 
     QString fileName_;
     QJsonObject values_;
+};
+
+// What a window keeps between its saves of progress: the bytes last written
+// (unchanged ones are not written again) and whether the last try failed,
+// which is said once, not at every action of a window on a full disk.
+class ProgressKeeper {
+public:
+    explicit ProgressKeeper(QString fileName) : fileName_(std::move(fileName)) {}
+    // Fills a fresh progress with `fill`, adds the window's controls and
+    // saves it; a failure goes to the window's alert.
+    void save(FormModel& model, const std::function<void(ProgressFile&)>& fill);
+    // Taken up from the file: the next save writes whatever it holds.
+    void restored() { last_.clear(); }
+
+private:
+    QString fileName_;
+    QByteArray last_;
+    bool failed_ = false;
 };
 
 template <std::size_t N>
