@@ -27,6 +27,16 @@ bool isGameWindow(const QString& window)
     return window == kRoster || window == kCreation || WznowCfg::isResumable(window);
 }
 
+// The heroes in play as gra.cfg names them; none when it cannot be read.
+QStringList heroesInPlay()
+{
+    try {
+        return GraCfg::load().HeroFiles;
+    } catch (const DataError&) {
+        return {};
+    }
+}
+
 } // namespace
 
 class PlayKeeper::Caller final : public WindowManager {
@@ -118,12 +128,8 @@ void PlayKeeper::commitStep(const QString& caller, WorkDir::FileBatch files, con
     }
     // A window opened outside a started game (only the developer tools do
     // that) takes the heroes in play for those who started.
-    if (starting.isEmpty()) {
-        try {
-            starting = GraCfg::load().HeroFiles;
-        } catch (const DataError&) {
-        }
-    }
+    if (starting.isEmpty())
+        starting = heroesInPlay();
     const QString record = QLatin1String(WznowCfg::FileName);
     if (next.isEmpty()) {
         // The end of the game: no later run may offer it.
@@ -148,12 +154,8 @@ QString PlayKeeper::record(const QString& caller, const QString& window)
     }
     // A window opened outside a started game (only the developer tools do
     // that) takes the heroes in play for those who started.
-    if (startingHeroes_.isEmpty()) {
-        try {
-            startingHeroes_ = GraCfg::load().HeroFiles;
-        } catch (const DataError&) {
-        }
-    }
+    if (startingHeroes_.isEmpty())
+        startingHeroes_ = heroesInPlay();
     inPlay_ = window;
     // Without a single hero there is no game to take up again.
     if (startingHeroes_.isEmpty())
@@ -212,11 +214,7 @@ void PlayKeeper::endGame()
         end_.winnerName = model->Hero.Imie;
         end_.winnerTurn = model->Hero.TurnNumber;
     }
-    QStringList heroesIn;
-    try {
-        heroesIn = GraCfg::load().HeroFiles;
-    } catch (const DataError&) {
-    }
+    const QStringList heroesIn = heroesInPlay();
     end_.heroesIn = heroesIn;
     end_.startingHeroes = startingHeroes_;
     if (end_.startingHeroes.isEmpty()) {

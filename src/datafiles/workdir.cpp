@@ -590,14 +590,6 @@ std::optional<QByteArray> FileBatch::bytesOf(const QString& name) const
     return std::nullopt;
 }
 
-QStringList FileBatch::names() const
-{
-    QStringList out;
-    for (const Entry& e : entries_)
-        out << e.name;
-    return out;
-}
-
 namespace {
 
 // A removal names a file of the game folder itself: its entry, a link

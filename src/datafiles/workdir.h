@@ -115,7 +115,6 @@ public:
     void remove(const QString& name);
     // What add() put in for that name; empty when nothing (or a removal).
     std::optional<QByteArray> bytesOf(const QString& name) const;
-    QStringList names() const;
     void commit() const;
 
 private:
