@@ -31,6 +31,7 @@
 #include "shell/widgets/qtwindowmanager.h"
 #include "app/registerwindows.h"
 #include "dice/kosci.h"
+#include "datafiles/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -178,7 +179,7 @@ int windowsMode(const QString& dir, int runs, const QString& only)
         if (FormView* view = windows.view(window); view && view->isVisible()) {
             for (QWidget* c : drive::actionableControls(view)) {
                 // Ending the program would leave every later window unloadable.
-                if (window == QLatin1String("KoniecGry") && c->objectName() == QLatin1String("Zamknij"))
+                if (window == windows::KoniecGry && c->objectName() == QLatin1String("Zamknij"))
                     continue;
                 names << c->objectName();
             }
@@ -260,17 +261,17 @@ int memoryMode(const QString& dir, int cycles)
     drive::settle();
     closeEverything(windows);
 
-    const bool fights = windows.isRegistered(QStringLiteral("Fight"));
+    const bool fights = windows.isRegistered(windows::Fight);
     std::mt19937 rng(1);
     int finished = 0;
     PlayTimes times;
     for (int c = 1; c <= cycles; ++c) {
         playground.reset();
         if (fights) {
-            windows.show(QStringLiteral("Fight"));
+            windows.show(windows::Fight);
             drive::settle();
             trace(QStringLiteral("Fight.load"));
-            finished += playOut(windows, QStringLiteral("Fight"), rng, 400, times) ? 1 : 0;
+            finished += playOut(windows, windows::Fight, rng, 400, times) ? 1 : 0;
         } else {
             for (const QString& window : windows.registeredWindows()) {
                 windows.show(window);
@@ -316,7 +317,7 @@ int main(int argc, char** argv)
     // The start-up exactly as main() does it.
     if (!QDir::setCurrent(dir))
         Playground::fail("no working directory");
-    bench::FirstPaint painted({QStringLiteral("Pelmorian"), QStringLiteral("Main")}, [] {
+    bench::FirstPaint painted({windows::Pelmorian, windows::Main}, [] {
         std::printf("startup %.3f\n", bench::msSinceSpawn());
         std::fflush(stdout);
         std::_Exit(0);

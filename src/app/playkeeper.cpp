@@ -7,19 +7,20 @@
 #include "shell/pelmorianmodel.h"
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
+#include "datafiles/windownames.h"
 
 #include <cstdio>
 
 namespace pel {
 namespace {
 
-const QString kTitle = QStringLiteral("Pelmorian");
-const QString kStarter = QStringLiteral("Starter");
-const QString kRoster = QStringLiteral("Main");
-const QString kCreation = QStringLiteral("CTmhero");
-const QString kFight = QStringLiteral("Fight");
-const QString kQuestion = QStringLiteral("Wznow");
-const QString kEnd = QStringLiteral("KoniecGry");
+const QString kTitle = windows::Pelmorian;
+const QString kStarter = windows::Starter;
+const QString kRoster = windows::Main;
+const QString kCreation = windows::CTmhero;
+const QString kFight = windows::Fight;
+const QString kQuestion = windows::Wznow;
+const QString kEnd = windows::KoniecGry;
 
 // The windows whose close box abandons what the players were doing.
 bool isGameWindow(const QString& window)

@@ -12,6 +12,7 @@
 #include "shell/widgets/qtwindowmanager.h"
 #include "shell/widgets/starterview.h"
 #include "game/widgets/wznowview.h"
+#include "datafiles/windownames.h"
 
 #include <functional>
 
@@ -33,17 +34,17 @@ void registerWindows(QtWindowManager& windows)
             return view;
         });
     };
-    add(QStringLiteral("Starter"), [](WindowManager& wm) { return new StarterView(wm); });
-    add(QStringLiteral("Pelmorian"), [](WindowManager& wm) { return new PelmorianView(wm); });
-    add(QStringLiteral("Main"), [](WindowManager& wm) { return new MainView(wm); });
-    add(QStringLiteral("CTmhero"), [](WindowManager& wm) { return new CTmheroView(wm); });
-    add(QStringLiteral("Prefight"), [](WindowManager& wm) { return new PrefightView(wm); });
-    add(QStringLiteral("CTsklep"), [](WindowManager& wm) { return new CTsklepView(wm); });
-    add(QStringLiteral("Fight"), [](WindowManager& wm) { return new FightView(wm); });
-    add(QStringLiteral("FHero"), [](WindowManager& wm) { return new FHeroView(wm); });
-    add(QStringLiteral("Wznow"),
+    add(windows::Starter, [](WindowManager& wm) { return new StarterView(wm); });
+    add(windows::Pelmorian, [](WindowManager& wm) { return new PelmorianView(wm); });
+    add(windows::Main, [](WindowManager& wm) { return new MainView(wm); });
+    add(windows::CTmhero, [](WindowManager& wm) { return new CTmheroView(wm); });
+    add(windows::Prefight, [](WindowManager& wm) { return new PrefightView(wm); });
+    add(windows::CTsklep, [](WindowManager& wm) { return new CTsklepView(wm); });
+    add(windows::Fight, [](WindowManager& wm) { return new FightView(wm); });
+    add(windows::FHero, [](WindowManager& wm) { return new FHeroView(wm); });
+    add(windows::Wznow,
         [keeper](WindowManager& wm) { return new WznowView(wm, keeper->interrupted()); });
-    add(QStringLiteral("KoniecGry"), [keeper](WindowManager& wm) { return new KoniecGryView(wm, keeper->gameEnd()); });
+    add(windows::KoniecGry, [keeper](WindowManager& wm) { return new KoniecGryView(wm, keeper->gameEnd()); });
 }
 
 } // namespace pel

@@ -5,6 +5,7 @@
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/qtwindowmanager.h"
+#include "datafiles/windownames.h"
 
 #include <QApplication>
 #include <QResource>
@@ -67,7 +68,7 @@ void startProgram(QtWindowManager& windows)
     prepareApplication();
     settlePlayFolder();
     registerWindows(windows);
-    windows.load(QStringLiteral("Starter"));
+    windows.load(windows::Starter);
 }
 
 } // namespace pel

@@ -5,6 +5,7 @@
 #include "datafiles/handover.h"
 #include "heroes/herorecord.h"
 #include "shell/windowmanager.h"
+#include "datafiles/windownames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,7 @@ void FightModel::EndFight()
             return;
     }
     try {
-        windows_.commitStep(settlement_->files, settlement_->endsGame ? QString() : QStringLiteral("CTsklep"));
+        windows_.commitStep(settlement_->files, settlement_->endsGame ? QString() : windows::CTsklep);
     } catch (const DataError& e) {
         // "Następna Tura" (or the pop-up's OK) stays there to try again once
         // the cause is gone; the message says which files are written.
@@ -139,7 +140,7 @@ void FightModel::EndFight()
         return;
     }
 
-    const QString shop = QStringLiteral("CTsklep");
+    const QString shop = windows::CTsklep;
     windows_.unload(shop);
     windows_.hide(name());
     windows_.show(shop);

@@ -4,6 +4,7 @@
 #include "datafiles/dataerror.h"
 #include "heroes/heroshow.h"
 #include "shell/windowmanager.h"
+#include "datafiles/windownames.h"
 
 namespace pel {
 namespace {
@@ -27,7 +28,7 @@ constexpr SpellCost kSpellCosts[] = {
 } // namespace
 
 FightModel::FightModel(WindowManager& windows, std::unique_ptr<SoundPlayer> sound)
-    : FormModel(QStringLiteral("Fight")), windows_(windows), sound_(std::move(sound))
+    : FormModel(windows::Fight), windows_(windows), sound_(std::move(sound))
 {
     layOut();
 }

@@ -5,6 +5,7 @@
 #include "heroes/heroshow.h"
 #include "heroes/prefcfg.h"
 #include "shell/windowmanager.h"
+#include "datafiles/windownames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ namespace {
 // raises the counter of the monster it was given.
 constexpr int kKillCounters = 45;
 
-const QString kFight = QStringLiteral("Fight");
+const QString kFight = windows::Fight;
 
 qint16 saturated(int value)
 {
@@ -35,7 +36,7 @@ int averageDamage(const DiceSpec& d)
 } // namespace
 
 PrefightModel::PrefightModel(WindowManager& windows, std::unique_ptr<SoundPlayer> music)
-    : FormModel(QStringLiteral("Prefight")), windows_(windows), music_(std::move(music))
+    : FormModel(windows::Prefight), windows_(windows), music_(std::move(music))
 {
     layOut();
 }

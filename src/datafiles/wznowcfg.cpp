@@ -3,6 +3,7 @@
 #include "datafiles/dataerror.h"
 #include "datafiles/textfile.h"
 #include "datafiles/workdir.h"
+#include "datafiles/windownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,8 @@ QString recordPath() { return QDir::current().filePath(fileName()); }
 
 bool WznowCfg::isResumable(const QString& window)
 {
-    return window == QLatin1String("CTsklep") || window == QLatin1String("Prefight")
-        || window == QLatin1String("Fight");
+    return window == windows::CTsklep || window == windows::Prefight
+        || window == windows::Fight;
 }
 
 QByteArray WznowCfg::bytes() const

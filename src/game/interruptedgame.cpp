@@ -6,6 +6,7 @@
 #include "heroes/herorecord.h"
 #include "heroes/prefcfg.h"
 #include "shell/nobreak.h"
+#include "datafiles/windownames.h"
 
 namespace pel {
 namespace {
@@ -55,11 +56,11 @@ void checkTurnOrder(const WznowCfg& record, const GraCfg& gra)
 
 QString InterruptedGame::placeOf(const QString& window)
 {
-    if (window == QLatin1String("CTsklep"))
+    if (window == windows::CTsklep)
         return QStringLiteral("w sklepie");
-    if (window == QLatin1String("Prefight"))
+    if (window == windows::Prefight)
         return QStringLiteral("przed walką");
-    if (window == QLatin1String("Fight"))
+    if (window == windows::Fight)
         return QStringLiteral("w walce");
     return QString();
 }
@@ -86,10 +87,10 @@ std::optional<InterruptedGame> InterruptedGame::find(QString* why)
         // order must agree, or the files come from two different moments.
         QString handover;
         QString visitor;
-        if (game.record.Window == QLatin1String("CTsklep")) {
+        if (game.record.Window == windows::CTsklep) {
             handover = QLatin1String(SklepCfg::FileName);
             visitor = SklepCfg::load().HeroFile;
-        } else if (game.record.Window == QLatin1String("Prefight")) {
+        } else if (game.record.Window == windows::Prefight) {
             handover = QLatin1String(PrefCfg::FileName);
             visitor = PrefCfg::load().HeroFile;
         } else {

@@ -3,13 +3,14 @@
 #include "datafiles/dataerror.h"
 #include "heroes/herorecord.h"
 #include "shell/nobreak.h"
+#include "datafiles/windownames.h"
 
 #include <utility>
 
 namespace pel {
 
 KoniecGryModel::KoniecGryModel(WindowManager& windows, GameEnd end)
-    : FormModel(QStringLiteral("KoniecGry")), windows_(windows), end_(std::move(end))
+    : FormModel(windows::KoniecGry), windows_(windows), end_(std::move(end))
 {
     ctl(QStringLiteral("Wynik")).text = QString();
     ctl(QStringLiteral("Bohaterowie")).items = {};

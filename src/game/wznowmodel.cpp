@@ -1,11 +1,12 @@
 #include "game/wznowmodel.h"
+#include "datafiles/windownames.h"
 
 #include <utility>
 
 namespace pel {
 
 WznowModel::WznowModel(WindowManager& windows, std::optional<InterruptedGame> game)
-    : FormModel(QStringLiteral("Wznow")), windows_(windows), game_(std::move(game))
+    : FormModel(windows::Wznow), windows_(windows), game_(std::move(game))
 {
     ctl(QStringLiteral("Opis")).text = QString();
     ctl(QStringLiteral("Kontynuuj")).text = QStringLiteral("Kontynuuj grę");
@@ -44,6 +45,6 @@ void WznowModel::Kontynuuj_Click()
     leaveFor(game_->record.Window);
 }
 
-void WznowModel::NowaGra_Click() { leaveFor(QStringLiteral("Main")); }
+void WznowModel::NowaGra_Click() { leaveFor(windows::Main); }
 
 } // namespace pel

@@ -5,6 +5,7 @@
 #include "datafiles/textfile.h"
 #include "shell/newgame.h"
 #include "shell/windowmanager.h"
+#include "datafiles/windownames.h"
 
 #include <QStringEncoder>
 
@@ -50,7 +51,7 @@ const QStringList& CTmheroModel::classNames()
 }
 
 CTmheroModel::CTmheroModel(WindowManager& windows)
-    : FormModel(QStringLiteral("CTmhero")),
+    : FormModel(windows::CTmhero),
       windows_(windows),
       stats_(*this, state_, PanelVariant::Creation),
       weapons_(*this, state_, PanelVariant::Creation),
@@ -248,7 +249,7 @@ void CTmheroModel::Save_Click()
     }
     NewGame::heroSaved(at(QStringLiteral("Plik")).text);
     windows_.hide(name());
-    windows_.show(QStringLiteral("Main"));
+    windows_.show(windows::Main);
     windows_.unload(name());
 }
 

@@ -5,6 +5,7 @@
 #include "datafiles/textfile.h"
 #include "datafiles/workdir.h"
 #include "shell/windowmanager.h"
+#include "datafiles/windownames.h"
 
 namespace pel {
 namespace {
@@ -35,7 +36,7 @@ const QStringList& FHeroModel::statisticHeads()
     return heads;
 }
 
-FHeroModel::FHeroModel(WindowManager& windows) : FormModel(QStringLiteral("FHero")), windows_(windows)
+FHeroModel::FHeroModel(WindowManager& windows) : FormModel(windows::FHero), windows_(windows)
 {
     layOut();
 }

@@ -1,6 +1,7 @@
 #include "heroes/heroshow.h"
 
 #include "shell/windowmanager.h"
+#include "datafiles/windownames.h"
 
 #include <QString>
 
@@ -8,7 +9,7 @@ namespace pel {
 
 void openHeroSheet(WindowManager& windows)
 {
-    const QString sheet = QStringLiteral("FHero");
+    const QString sheet = windows::FHero;
     if (windows.isLoaded(sheet))
         windows.unload(sheet);
     windows.load(sheet);

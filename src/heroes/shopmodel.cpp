@@ -6,6 +6,7 @@
 #include "heroes/heroshow.h"
 #include "heroes/prefcfg.h"
 #include "shell/windowmanager.h"
+#include "datafiles/windownames.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ const std::array<CTsklepModel::Destination, 12>& CTsklepModel::destinations()
 }
 
 CTsklepModel::CTsklepModel(WindowManager& windows)
-    : FormModel(QStringLiteral("CTsklep")),
+    : FormModel(windows::CTsklep),
       windows_(windows),
       stats_(*this, state_, PanelVariant::Shop),
       weapons_(*this, state_, PanelVariant::Shop),
@@ -291,7 +292,7 @@ void CTsklepModel::leave(const PrefCfg* pref)
         if (pref)
             files.add(QLatin1String(PrefCfg::FileName), pref->bytes(), WorkDir::Keep::ForThisRun);
         files.add(file, heroFileBytes(buildRecord(), file), WorkDir::Keep::AcrossPowerCuts);
-        windows_.commitStep(std::move(files), QStringLiteral("Prefight"));
+        windows_.commitStep(std::move(files), windows::Prefight);
     } catch (const DataError& e) {
         // The pre-fight window is not opened: it would read a hero without
         // this visit's purchases.
@@ -304,7 +305,7 @@ void CTsklepModel::leave(const PrefCfg* pref)
     const QString self = name();
     WindowManager& windows = windows_;
     windows.hide(self);
-    const QString prefight = QStringLiteral("Prefight");
+    const QString prefight = windows::Prefight;
     if (windows.isLoaded(prefight))
         windows.unload(prefight);
     windows.show(prefight);

@@ -6,6 +6,7 @@
 #include "datafiles/workdir.h"
 #include "dice/kosci.h"
 #include "shell/newgame.h"
+#include "datafiles/windownames.h"
 
 namespace pel {
 namespace {
@@ -15,7 +16,7 @@ const QString kMark = QStringLiteral("+");
 } // namespace
 
 MainModel::MainModel(WindowManager& windows)
-    : FormModel(QStringLiteral("Main")), windows_(windows)
+    : FormModel(windows::Main), windows_(windows)
 {
     ctl(QStringLiteral("Label1")).text = QStringLiteral("Bohaterowie graczy");
     ctl(QStringLiteral("Label3")).text = QStringLiteral("Kliknij na nazwie pliku, aby stworzyć bohatera ");
@@ -51,7 +52,7 @@ void MainModel::GraczM_Click(int Index)
 {
     // A creation window left over from an earlier slot must read makehro.cfg
     // afresh, so it goes before it is opened again.
-    windows_.unload(QStringLiteral("CTmhero"));
+    windows_.unload(windows::CTmhero);
     gracz_Click(Index);
 }
 
@@ -96,9 +97,9 @@ void MainModel::gracz_Click(int Index)
         return;
     }
 
-    windows_.hide(QStringLiteral("Main"));
-    windows_.load(QStringLiteral("CTmhero"));
-    windows_.show(QStringLiteral("CTmhero"));
+    windows_.hide(windows::Main);
+    windows_.load(windows::CTmhero);
+    windows_.show(windows::CTmhero);
     // In play from the moment creation opens, saved or not.
     ctl(QStringLiteral("Czygra"), Index).text = kMark;
 }
@@ -149,15 +150,15 @@ void MainModel::Start_Click()
         WorkDir::FileBatch files;
         files.add(QLatin1String(GraCfg::FileName), gra.bytes(), WorkDir::Keep::ForThisRun);
         files.add(QLatin1String(SklepCfg::FileName), sklep.bytes(), WorkDir::Keep::ForThisRun);
-        windows_.commitStep(std::move(files), QStringLiteral("CTsklep"));
+        windows_.commitStep(std::move(files), windows::CTsklep);
     } catch (const DataError& e) {
         setAlert(e.message());
         return;
     }
 
-    windows_.hide(QStringLiteral("Main"));
-    windows_.show(QStringLiteral("CTsklep"));
-    windows_.unload(QStringLiteral("Main"));
+    windows_.hide(windows::Main);
+    windows_.show(windows::CTsklep);
+    windows_.unload(windows::Main);
 }
 
 } // namespace pel

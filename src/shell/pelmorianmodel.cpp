@@ -1,16 +1,17 @@
 #include "shell/pelmorianmodel.h"
+#include "datafiles/windownames.h"
 
 namespace pel {
 
 PelmorianModel::PelmorianModel(WindowManager& windows)
-    : FormModel(QStringLiteral("Pelmorian")), windows_(windows)
+    : FormModel(windows::Pelmorian), windows_(windows)
 {
     Control& back = ctl(QStringLiteral("Powrot"));
     back.text = QStringLiteral("Wróć do gry");
     back.visible = false;
 }
 
-void PelmorianModel::Form_Load() { windows_.show(QStringLiteral("Main")); }
+void PelmorianModel::Form_Load() { windows_.show(windows::Main); }
 
 // Nothing is saved: whatever a window holds unsaved is given up with it.
 void PelmorianModel::Form_Unload() { windows_.quit(); }

@@ -2,11 +2,12 @@
 
 #include "datafiles/progress.h"
 #include "shell/newgame.h"
+#include "datafiles/windownames.h"
 
 namespace pel {
 
 StarterModel::StarterModel(WindowManager& windows)
-    : FormModel(QStringLiteral("Starter")), windows_(windows)
+    : FormModel(windows::Starter), windows_(windows)
 {
 }
 
@@ -16,11 +17,11 @@ void StarterModel::Form_Load()
     // window's progress is kept but what the disk holds.
     NewGame::forget();
     Progress::forgetUnsaved();
-    windows_.show(QStringLiteral("Pelmorian"));
+    windows_.show(windows::Pelmorian);
     // The title's own load already showed the roster, but the title came up
     // after it and covers it; showing it again puts it in front.
-    windows_.show(QStringLiteral("Main"));
-    windows_.unload(QStringLiteral("Starter"));
+    windows_.show(windows::Main);
+    windows_.unload(windows::Starter);
 }
 
 } // namespace pel

@@ -3,6 +3,7 @@
 #include "datafiles/textfile.h"
 #include "heroes/herorecord.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -644,7 +645,7 @@ void TestPrefight::zakonczWritesHeroThenFight()
     ScriptedRandom dice({face(4, 9, 7), d6(3), d6(4), d6(4), d6(4), d6(3), d6(1)});
     ScopedGenerator g(dice);
     Window w;
-    w.windows.loaded << u"Fight"_s; // a fight window left over is started afresh
+    w.windows.loaded << windows::Fight; // a fight window left over is started afresh
     w.m.Form_Load();
     for (const QString& item : {u"Zatruta Ryba"_s, u"Tabaka"_s, u"Nieśmiertelność"_s}) {
         pick(w.m, u"Przedmioty"_s, item);

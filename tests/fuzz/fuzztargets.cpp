@@ -14,6 +14,7 @@
 #include "shell/formmodel.h"
 #include "shell/pictureheader.h"
 #include "shell/progressfile.h"
+#include "datafiles/windownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -541,7 +542,7 @@ QString progress(const QByteArray& input)
         const std::optional<ProgressFile> p = ProgressFile::load(name);
         if (!p)
             return QStringLiteral("a file that is there was taken for none");
-        FormModel model(QStringLiteral("Fight"));
+        FormModel model(pel::windows::Fight);
         model.ctl(QStringLiteral("Atak")).text = QStringLiteral("Atakuj !");
         const QMap<QString, Control> before = model.controls();
         try {
@@ -552,7 +553,7 @@ QString progress(const QByteArray& input)
             throw;
         }
         // What was restored saves as it came.
-        FormModel again(QStringLiteral("Fight"));
+        FormModel again(pel::windows::Fight);
         again.restoreControls(model.controlsState());
         if (again.controlsState() != model.controlsState())
             return QStringLiteral("the controls do not read back as they were saved");

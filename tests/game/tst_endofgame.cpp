@@ -3,6 +3,7 @@
 #include "shell/pelmorianmodel.h"
 #include "game/wznowmodel.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QTest>
 
@@ -105,7 +106,7 @@ private slots:
         std::optional<InterruptedGame> found;
         if (game) {
             found.emplace();
-            found->record = WznowCfg{u"Prefight"_s, {u"hero1.boh"_s, u"hero2.boh"_s}};
+            found->record = WznowCfg{windows::Prefight, {u"hero1.boh"_s, u"hero2.boh"_s}};
             found->heroesIn = {u"Bolek (Berserker)"_s, u"Ala (Strzelec)"_s};
             found->player = u"Bolek"_s;
         }
@@ -132,7 +133,7 @@ private slots:
         PelmorianModel m(wm);
         QCOMPARE(m.at(u"Powrot"_s).text, u"Wróć do gry"_s);
         QVERIFY(!m.at(u"Powrot"_s).visible);
-        m.offerReturn(u"Fight"_s);
+        m.offerReturn(windows::Fight);
         QVERIFY(m.at(u"Powrot"_s).visible);
         m.click(u"Powrot"_s);
         QCOMPARE(wm.ops, QStringList{u"show Fight"_s});

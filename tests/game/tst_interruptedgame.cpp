@@ -6,6 +6,7 @@
 #include "datafiles/wznowcfg.h"
 #include "game/interruptedgame.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QTest>
 
@@ -69,7 +70,7 @@ private slots:
         gra << heroes(inPlay);
         dir.write(u"gra.cfg"_s, crlf(gra));
         dir.write(u"sklep.cfg"_s, crlf({heroes(inPlay).first(), u" 1 "_s}));
-        QStringList record{u"CTsklep"_s, u" %1 "_s.arg(started.size())};
+        QStringList record{windows::CTsklep, u" %1 "_s.arg(started.size())};
         record << heroes(started);
         dir.write(u"wznow.cfg"_s, crlf(record));
 

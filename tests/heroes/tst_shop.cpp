@@ -1,6 +1,7 @@
 #include "heroes/shopmodel.h"
 #include "panelhost.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -415,7 +416,7 @@ void TestShop::prefightAlreadyLoaded()
     wd_->write(u"hero2.boh"_s, crlf(exampleHero()));
     sklep(u"hero2.boh"_s, u" 3 "_s);
     RecordingWindowManager windows;
-    windows.loaded << u"Prefight"_s;
+    windows.loaded << windows::Prefight;
     CTsklepModel m(windows);
     m.Form_Load();
     m.w5_Click();

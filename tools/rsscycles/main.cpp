@@ -19,6 +19,7 @@
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
 #include "app/registerwindows.h"
+#include "datafiles/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -86,7 +87,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QString window = QStringLiteral("CTmhero");
+    QString window = pel::windows::CTmhero;
     QString data = QStringLiteral(PEL_GAMEDATA);
     int cycles = 200, every = 20, pause = 20;
     const QStringList args = QApplication::arguments();
@@ -102,7 +103,7 @@ int main(int argc, char** argv)
         else if (args[i] == QLatin1String("--data"))
             data = args[i + 1];
     }
-    if (window != QLatin1String("CTmhero") && window != QLatin1String("FHero")) {
+    if (window != pel::windows::CTmhero && window != pel::windows::FHero) {
         err << "usage: pel_rsscycles [--window CTmhero|FHero] [--cycles n] [--every k] [--pause ms] [--data folder]\n";
         return 2;
     }
@@ -115,16 +116,16 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(pel::programIcon());
     pel::QtWindowManager windows;
     pel::registerWindows(windows);
-    windows.load(QStringLiteral("Starter"));
+    windows.load(pel::windows::Starter);
 
     // The sheet needs a hero and gra.cfg naming him: one creation first.
-    if (window == QLatin1String("FHero")) {
+    if (window == pel::windows::FHero) {
         QFile gra(QStringLiteral("gra.cfg"));
         if (!gra.open(QIODevice::WriteOnly) || gra.write(" 1 \r\nhero1.boh\r\n") < 0)
             return 1;
         gra.close();
-        if (!click(windows, QStringLiteral("Main"), QStringLiteral("GraczM_0"))
-            || !click(windows, QStringLiteral("CTmhero"), QStringLiteral("Save"))) {
+        if (!click(windows, pel::windows::Main, QStringLiteral("GraczM_0"))
+            || !click(windows, pel::windows::CTmhero, QStringLiteral("Save"))) {
             err << "cannot create the hero\n";
             return 1;
         }
@@ -142,12 +143,12 @@ int main(int argc, char** argv)
     QObject::connect(&timer, &QTimer::timeout, [&] {
         bool ok;
         if (!opened) {
-            if (window == QLatin1String("CTmhero"))
-                ok = click(windows, QStringLiteral("Main"), QStringLiteral("GraczM_0"));
+            if (window == pel::windows::CTmhero)
+                ok = click(windows, pel::windows::Main, QStringLiteral("GraczM_0"));
             else
                 ok = (pel::openHeroSheet(windows), windows.isLoaded(window));
         } else {
-            ok = click(windows, window, window == QLatin1String("CTmhero") ? QStringLiteral("Save")
+            ok = click(windows, window, window == pel::windows::CTmhero ? QStringLiteral("Save")
                                                                           : QStringLiteral("HeroClose"));
         }
         opened = !opened;

@@ -21,6 +21,7 @@
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
 #include "app/registerwindows.h"
+#include "datafiles/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -145,7 +146,7 @@ int main(int argc, char** argv)
     }
     pel::QtWindowManager windows;
     pel::registerWindows(windows);
-    windows.load(QStringLiteral("Starter"));
+    windows.load(pel::windows::Starter);
     windows.show(window);
     // Clicks and picks come after the window is up, so a fight or a shop can
     // be grabbed in the middle of play.

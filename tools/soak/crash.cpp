@@ -5,6 +5,7 @@
 
 #include "datafiles/folderlock.h"
 #include "datafiles/workdir.h"
+#include "datafiles/windownames.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -196,7 +197,7 @@ public:
         p.waitForFinished(5000);
         const QString shown = QString::fromUtf8(p.readAllStandardOutput()).section(QLatin1String("windows:"), 1).section(QLatin1Char('\n'), 0, 0);
         QDir(copy).removeRecursively();
-        if (shown.contains(QLatin1String("Wznow")))
+        if (shown.contains(pel::windows::Wznow))
             return {QStringLiteral("the game was offered to continue although %1 gives the turn to %2 and gra.cfg to %3")
                         .arg(file, QString::fromLatin1(other), QString::fromLatin1(first))};
         return {};
@@ -362,7 +363,7 @@ public:
         } else if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0) {
             findings << QStringLiteral("a second copy in the same folder ended with status %1").arg(second.exitCode());
         }
-        if (out.contains(QLatin1String("windows:")) && out.section(QLatin1String("windows:"), 1).section(QLatin1Char('\n'), 0, 0).contains(QLatin1String("Pelmorian")))
+        if (out.contains(QLatin1String("windows:")) && out.section(QLatin1String("windows:"), 1).section(QLatin1Char('\n'), 0, 0).contains(pel::windows::Pelmorian))
             findings << QStringLiteral("a second copy in the same folder started the game beside the first (%1)")
                             .arg(out.section(QLatin1Char('\n'), 0, 0).trimmed());
         QStringList changed;
@@ -388,7 +389,7 @@ public:
             third.waitForFinished(5000);
         }
         const QString thirdOut = QString::fromUtf8(third.readAllStandardOutput());
-        if (!thirdOut.section(QLatin1String("windows:"), 1).section(QLatin1Char('\n'), 0, 0).contains(QLatin1String("Pelmorian")))
+        if (!thirdOut.section(QLatin1String("windows:"), 1).section(QLatin1Char('\n'), 0, 0).contains(pel::windows::Pelmorian))
             findings << QStringLiteral("after the first copy was killed, a new start did not come up (%1)")
                             .arg(thirdOut.trimmed().left(200));
         return findings;

@@ -14,6 +14,7 @@
 #include "datafiles/dataerror.h"
 #include "heroes/herorecord.h"
 #include "shell/widgets/formview.h"
+#include "datafiles/windownames.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -39,7 +40,7 @@ struct ShimQuiet {
     ~ShimQuiet() { shimControl("quiet", 0); }
 };
 
-const QStringList kInPlay{QStringLiteral("Fight"), QStringLiteral("Prefight"), QStringLiteral("CTsklep")};
+const QStringList kInPlay{pel::windows::Fight, pel::windows::Prefight, pel::windows::CTsklep};
 
 FormView* windowInPlay()
 {
@@ -125,7 +126,7 @@ void Game::crashStartup()
     // again, it gives back what was bought and shows the same offer. The
     // preparation and the fight come back as they were left.
     if (ledger_.load(options_.ledger) && options_.compareWindow
-        && (ledger_.window == QLatin1String("Fight") || ledger_.window == QLatin1String("Prefight"))) {
+        && (ledger_.window == pel::windows::Fight || ledger_.window == pel::windows::Prefight)) {
         expectedWindow_ = ledger_.window;
         expectedControls_ = ledger_.controls;
     }
@@ -175,8 +176,8 @@ void Game::crashCheck(const QString& action)
 
     bool question = false, roster = false;
     for (FormView* w : visibleWindows()) {
-        question = question || w->objectName() == QLatin1String("Wznow");
-        roster = roster || w->objectName() == QLatin1String("Main");
+        question = question || w->objectName() == pel::windows::Wznow;
+        roster = roster || w->objectName() == pel::windows::Main;
     }
     if (action == QLatin1String("start-up")) {
         // What the start offers: the game in play, never a finished one.
@@ -230,7 +231,7 @@ QString Game::crashFrameClose()
     ++report_.frameCloses;
     FormView* title = nullptr;
     for (FormView* w : visibleWindows()) {
-        if (w->objectName() == QLatin1String("Pelmorian"))
+        if (w->objectName() == pel::windows::Pelmorian)
             title = w;
     }
     auto* back = title ? title->findChild<QWidget*>(QStringLiteral("Powrot")) : nullptr;
@@ -244,7 +245,7 @@ QString Game::crashFrameClose()
     if (!again || again->objectName() != name) {
         finding(QStringLiteral("%1 was closed by its frame, and \"Wróć do gry\" brought back %2")
                     .arg(name, again ? again->objectName() : QStringLiteral("nothing")));
-    } else if (name != QLatin1String("CTsklep")) {
+    } else if (name != pel::windows::CTsklep) {
         const QString after = describeWindow(again);
         if (after != before)
             finding(QStringLiteral("%1 closed by its frame came back other than it was left: %2")

@@ -7,6 +7,7 @@
 #include "driver.h"
 
 #include "shell/widgets/formview.h"
+#include "datafiles/windownames.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -26,8 +27,8 @@ namespace {
 // The window a player would work in: the one furthest along the game.
 FormView* frontWindow()
 {
-    static const QStringList order{QStringLiteral("KoniecGry"), QStringLiteral("Wznow"), QStringLiteral("Fight"), QStringLiteral("Prefight"), QStringLiteral("CTsklep"),
-                                   QStringLiteral("CTmhero"), QStringLiteral("Main")};
+    static const QStringList order{pel::windows::KoniecGry, pel::windows::Wznow, pel::windows::Fight, pel::windows::Prefight, pel::windows::CTsklep,
+                                   pel::windows::CTmhero, pel::windows::Main};
     const QList<FormView*> windows = visibleWindows();
     for (const QString& name : order) {
         for (FormView* w : windows) {
@@ -36,7 +37,7 @@ FormView* frontWindow()
         }
     }
     for (FormView* w : windows) {
-        if (w->objectName() != QLatin1String("Pelmorian") && w->objectName() != QLatin1String("FHero"))
+        if (w->objectName() != pel::windows::Pelmorian && w->objectName() != pel::windows::FHero)
             return w;
     }
     return nullptr;
@@ -89,7 +90,7 @@ QStringList Game::planFor(FormView* window)
             QFile f{QLatin1String(file)};
             return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readLine()).trimmed() : QString();
         };
-        if (name == QLatin1String("CTmhero")) {
+        if (name == pel::windows::CTmhero) {
             if (kindOf(visitor("makehro.cfg")) == QLatin1Char('W'))
                 return {QStringLiteral("Imie=Slaby"), QStringLiteral("PLUS_6")};
             return QStringList{QStringLiteral("Imie=Bohater")} + spendEverything();
@@ -102,23 +103,23 @@ QStringList Game::planFor(FormView* window)
         }
         // One item a preparation while the hero has any: each must show in
         // the fight once.
-        if (name == QLatin1String("Prefight"))
+        if (name == pel::windows::Prefight)
             return {QStringLiteral("Przedmioty#0"), QStringLiteral("Uzyj")};
         return {};
     }
     // What the random player typed may be text the files cannot carry.
     if (!strong_) {
-        if (name == QLatin1String("CTmhero"))
+        if (name == pel::windows::CTmhero)
             return {QStringLiteral("Imie=Bohater")};
-        if (name == QLatin1String("Main"))
+        if (name == pel::windows::Main)
             return {QStringLiteral("ile_punktow=12")};
         return {};
     }
-    if (name == QLatin1String("Main"))
+    if (name == pel::windows::Main)
         return {QStringLiteral("ile_punktow=30000")};
-    if (name == QLatin1String("CTmhero"))
+    if (name == pel::windows::CTmhero)
         return QStringList{QStringLiteral("Imie=Bohater")} + spendEverything();
-    if (name == QLatin1String("CTsklep")) {
+    if (name == pel::windows::CTsklep) {
         QStringList plan;
         for (int i = 0; i < 9; ++i)
             plan << QStringLiteral("PLUS_%1").arg(i);
@@ -175,7 +176,7 @@ QString Game::finalStep(FormView* window)
 {
     const QString name = window->objectName();
     QString done;
-    if (name == QLatin1String("Main")) {
+    if (name == pel::windows::Main) {
         int marked = 0;
         while (marked < 4) {
             auto* mark = window->findChild<QLabel*>(QStringLiteral("Czygra_%1").arg(marked));
@@ -201,7 +202,7 @@ QString Game::finalStep(FormView* window)
             done = clickIf(window, QStringLiteral("GraczM_%1").arg(marked));
         if (done.isEmpty())
             done = clickIf(window, QStringLiteral("Start"));
-    } else if (name == QLatin1String("CTmhero")) {
+    } else if (name == pel::windows::CTmhero) {
         // "Zapisz" does nothing while the points are below 0 (negative
         // starting points typed, or "Satrapa"'s bonus taken back): take
         // purchases back first. Typed starting points below 0 may leave no
@@ -236,7 +237,7 @@ QString Game::finalStep(FormView* window)
         } else {
             done = clickIf(window, QStringLiteral("Save"));
         }
-    } else if (name == QLatin1String("CTsklep")) {
+    } else if (name == pel::windows::CTsklep) {
         QList<int> open;
         for (int i = 1; i <= 12; ++i) {
             if (usableControl(window, QStringLiteral("w%1").arg(i)))
@@ -246,13 +247,13 @@ QString Game::finalStep(FormView* window)
             done = clickIf(window, QStringLiteral("w%1").arg(strong_ || !options_.heroKinds.isEmpty()
                                                                   ? open.last()
                                                                   : open[pick(int(open.size()))]));
-    } else if (name == QLatin1String("KoniecGry")) {
+    } else if (name == pel::windows::KoniecGry) {
         done = clickIf(window, QStringLiteral("Zamknij"));
-    } else if (name == QLatin1String("Wznow")) {
+    } else if (name == pel::windows::Wznow) {
         done = clickIf(window, QStringLiteral("Kontynuuj"));
-    } else if (name == QLatin1String("Prefight")) {
+    } else if (name == pel::windows::Prefight) {
         done = clickIf(window, QStringLiteral("Zakoncz"));
-    } else if (name == QLatin1String("Fight")) {
+    } else if (name == pel::windows::Fight) {
         for (const char* control : {"CloseDMG", "CloseZad"}) {
             if (done.isEmpty())
                 done = clickIf(window, QLatin1String(control));
@@ -303,7 +304,7 @@ QString Game::goalAction()
     if (!window) {
         // Only the title is left, after a frame was closed: its way back.
         for (FormView* w : visibleWindows()) {
-            if (w->objectName() == QLatin1String("Pelmorian")) {
+            if (w->objectName() == pel::windows::Pelmorian) {
                 const QString done = clickIf(w, QStringLiteral("Powrot"));
                 if (!done.isEmpty())
                     return QStringLiteral("goal: ") + done;
@@ -343,7 +344,7 @@ QString Game::goalAction()
 bool Game::atHandOver()
 {
     for (FormView* w : visibleWindows()) {
-        if (w->objectName() == QLatin1String("Fight"))
+        if (w->objectName() == pel::windows::Fight)
             return !usableControl(w, QStringLiteral("Atak"));
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "catalogues/monsters.h"
 #include "datafiles/dataerror.h"
+#include "datafiles/windownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +15,9 @@
 namespace pel::soak {
 namespace {
 
-const QString kShop = QStringLiteral("CTsklep");
-const QString kPrefight = QStringLiteral("Prefight");
-const QString kFight = QStringLiteral("Fight");
+const QString kShop = pel::windows::CTsklep;
+const QString kPrefight = pel::windows::Prefight;
+const QString kFight = pel::windows::Fight;
 
 QString nameOf(const char* file) { return QLatin1String(file); }
 

@@ -15,6 +15,7 @@
 #include "shell/widgets/clicklabel.h"
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
+#include "datafiles/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -273,7 +274,7 @@ QString Game::nextAction()
         const QString what = w->objectName() + QStringLiteral(" closed by its frame");
         setContext(seed_, report_.actions, what);
         frameClosed_ = true;
-        titleClosed_ = w->objectName() == QLatin1String("Pelmorian");
+        titleClosed_ = w->objectName() == pel::windows::Pelmorian;
         w->close();
         return what;
     }
@@ -317,7 +318,7 @@ void Game::checkFault(const FaultCheck& before, const QString& action)
     // its own list instead.
     bool endShown = false;
     for (FormView* w : visibleWindows())
-        endShown = endShown || w->objectName() == QLatin1String("KoniecGry");
+        endShown = endShown || w->objectName() == pel::windows::KoniecGry;
     if (DataError::raisedSoFar() > before.errors && visibleAlerts().isEmpty() && newAlerts_.isEmpty() && !endShown
         && !site_->soundsOnly())
         finding(QStringLiteral("a file could not be read or written, and the player got no message") + where);
@@ -325,7 +326,7 @@ void Game::checkFault(const FaultCheck& before, const QString& action)
         for (FormView* w : visibleWindows()) {
             const QString name = w->objectName();
             if (!before.windows.contains(w)
-                && (name == QLatin1String("Prefight") || name == QLatin1String("Fight"))) {
+                && (name == pel::windows::Prefight || name == pel::windows::Fight)) {
                 finding(QStringLiteral("%1 showed a broken monster picture without a message").arg(name) + where);
                 break;
             }
@@ -453,7 +454,7 @@ GameReport Game::run()
                     finding(QStringLiteral("the folder is held by another copy (%1) at start").arg(lock.holder));
             }
             settlePlayFolder();
-            windows.load(QStringLiteral("Starter"));
+            windows.load(pel::windows::Starter);
             settle();
             // A question at start-up may be answered by the first action.
             noteWindows();

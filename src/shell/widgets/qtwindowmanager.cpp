@@ -1,6 +1,7 @@
 #include "shell/widgets/qtwindowmanager.h"
 
 #include "shell/widgets/formview.h"
+#include "datafiles/windownames.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,9 +12,9 @@ namespace pel {
 namespace {
 
 // The title window lies behind every other window for the whole game.
-const QString kTitle = QStringLiteral("Pelmorian");
+const QString kTitle = windows::Pelmorian;
 // The start-up window is never seen; it owns nothing and is owned by nothing.
-const QString kStarter = QStringLiteral("Starter");
+const QString kStarter = windows::Starter;
 
 } // namespace
 

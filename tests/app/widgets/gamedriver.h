@@ -12,6 +12,7 @@
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -95,7 +96,7 @@ public:
         QStringList names;
         for (const QString& name : kWindows) {
             const FormView* v = windows.view(name);
-            if (v && v->isVisible() && name != QLatin1String("Pelmorian"))
+            if (v && v->isVisible() && name != pel::windows::Pelmorian)
                 names << name;
         }
         return names;
@@ -302,14 +303,14 @@ private:
         QApplication::setQuitOnLastWindowClosed(false);
         registerWindows(windows);
         settlePlayFolder();
-        windows.load(QStringLiteral("Starter"));
+        windows.load(pel::windows::Starter);
         settle();
     }
 
     static inline const QStringList kWindows{
-        QStringLiteral("Pelmorian"), QStringLiteral("Main"),     QStringLiteral("CTmhero"), QStringLiteral("CTsklep"),
-        QStringLiteral("FHero"),     QStringLiteral("Prefight"), QStringLiteral("Fight"),   QStringLiteral("Wznow"),
-        QStringLiteral("KoniecGry"),
+        pel::windows::Pelmorian, pel::windows::Main,     pel::windows::CTmhero, pel::windows::CTsklep,
+        pel::windows::FHero,     pel::windows::Prefight, pel::windows::Fight,   pel::windows::Wznow,
+        pel::windows::KoniecGry,
     };
 
     QWidget* usable(const QString& control) const

@@ -8,6 +8,7 @@
 
 #include "focusmarks.h"
 #include "gamedriver.h"
+#include "datafiles/windownames.h"
 
 using namespace Qt::StringLiterals;
 using namespace pel;
@@ -108,9 +109,9 @@ FormView* openFight(Game& g, const HeroRecord& hero, bool monstersFirst = false)
     QFile::remove(QLatin1String(Progress::FightFile));
     for (int i = 0; i < 200; ++i)
         g.dice.push(0.5f);
-    g.windows.show(u"Fight"_s);
+    g.windows.show(windows::Fight);
     Game::settle();
-    return g.view(u"Fight"_s);
+    return g.view(windows::Fight);
 }
 
 // The pre-fight window of the hero, against the first monster of the data set.
@@ -124,10 +125,10 @@ FormView* openPrefight(Game& g, const HeroRecord& hero)
     g.dir.write(QLatin1String(PrefCfg::FileName), pref.bytes());
     for (int i = 0; i < 20; ++i)
         g.dice.push(0.5f);
-    g.windows.unload(u"Main"_s);
-    g.windows.show(u"Prefight"_s);
+    g.windows.unload(windows::Main);
+    g.windows.show(windows::Prefight);
     Game::settle();
-    return g.view(u"Prefight"_s);
+    return g.view(windows::Prefight);
 }
 
 // Frame over frame, to a pixel: what a player sees of both windows.
@@ -164,7 +165,7 @@ private slots:
     void rosterToShop()
     {
         Game g;
-        FormView* roster = g.view(u"Main"_s);
+        FormView* roster = g.view(windows::Main);
         QCOMPARE(focused(roster), u"ile_punktow"_s);
         auto* points = g.find<QLineEdit>(u"ile_punktow"_s);
         QCOMPARE(points->selectedText(), u"12"_s);
@@ -173,7 +174,7 @@ private slots:
                                        u"ile_punktow"_s}));
 
         QVERIFY(g.click(u"GraczM_0"_s));
-        FormView* creation = g.view(u"CTmhero"_s);
+        FormView* creation = g.view(windows::CTmhero);
         QCOMPARE(focused(creation), u"Imie"_s);
         auto* name = g.find<QLineEdit>(u"Imie"_s);
         QCOMPARE(name->text(), u"Kosiarz"_s);
@@ -201,7 +202,7 @@ private slots:
 
         g.roll(1, 1, 4);
         QVERIFY(g.click(u"Start"_s));
-        FormView* shop = g.view(u"CTsklep"_s);
+        FormView* shop = g.view(windows::CTsklep);
         QCOMPARE(focused(shop), u"PLUS_0"_s);
         QVERIFY(focusShows(g.find(u"PLUS_0"_s)));
         // Shift+Tab from the first purchase reaches the hero sheet, then the
@@ -209,10 +210,10 @@ private slots:
         QCOMPARE(tabs(3, true), (QStringList{u"Heroshow"_s, u"w12"_s, u"w11"_s}));
 
         QVERIFY(g.click(u"Heroshow"_s));
-        QCOMPARE(focused(g.view(u"FHero"_s)), u"HeroClose"_s);
+        QCOMPARE(focused(g.view(windows::FHero)), u"HeroClose"_s);
         QVERIFY(focusShows(g.find(u"HeroClose"_s)));
         key(Qt::Key_Escape);
-        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QCOMPARE(g.shown(), QStringList{windows::CTsklep});
         QCOMPARE(focused(shop), u"Heroshow"_s);
     }
 
@@ -221,16 +222,16 @@ private slots:
     void titleWayBack()
     {
         Game g;
-        QVERIFY(g.view(u"Main"_s)->close());
+        QVERIFY(g.view(windows::Main)->close());
         Game::settle();
-        FormView* title = g.view(u"Pelmorian"_s);
+        FormView* title = g.view(windows::Pelmorian);
         QVERIFY(g.visible(u"Powrot"_s));
         title->activateWindow();
         QCOMPARE(focused(title), u"Powrot"_s);
         QVERIFY(focusShows(g.find(u"Powrot"_s)));
         key(Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(g.shown(), QStringList{u"Main"_s});
-        QCOMPARE(focused(g.view(u"Main"_s)), u"ile_punktow"_s);
+        QCOMPARE(g.shown(), QStringList{windows::Main});
+        QCOMPARE(focused(g.view(windows::Main)), u"ile_punktow"_s);
     }
 
     // The pre-fight window opens on the items the hero carries, else on
@@ -279,7 +280,7 @@ private slots:
         const QPointer<QMessageBox> open(box);
         key(kCloseKeys[closer].key, kCloseKeys[closer].modifiers);
         QTRY_VERIFY(!open || !open->isVisible());
-        QCOMPARE(g.shown(), QStringList{u"Prefight"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Prefight});
         QCOMPARE(focused(prefight), u"Zakoncz"_s);
     }
 
@@ -349,7 +350,7 @@ private slots:
             key(closer.key, closer.modifiers);
             if (dies) {
                 // As its OK: the fallen hero's fight ends, and he goes on with a life less.
-                QVERIFY2(g.shown() == QStringList{u"CTsklep"_s}, qPrintable(with));
+                QVERIFY2(g.shown() == QStringList{windows::CTsklep}, qPrintable(with));
                 QVERIFY2(Player_Load(u"hero1.boh"_s).Lives == 1, qPrintable(with));
                 continue;
             }
@@ -418,7 +419,7 @@ private slots:
     void messageCentredOverItsWindow()
     {
         Game g;
-        FormView* roster = g.view(u"Main"_s);
+        FormView* roster = g.view(windows::Main);
         QVERIFY(g.type(u"ile_punktow"_s, u"99999"_s));
         QVERIFY(g.click(u"GraczM_0"_s));
         QMessageBox* box = openMessage(roster);
@@ -438,7 +439,7 @@ private slots:
 
         QVERIFY(g.type(u"ile_punktow"_s, u"12"_s));
         QVERIFY(g.click(u"GraczM_0"_s));
-        FormView* creation = g.view(u"CTmhero"_s);
+        FormView* creation = g.view(windows::CTmhero);
         QVERIFY(g.type(u"Imie"_s, u"Ala, Ola"_s));
         QVERIFY(g.click(u"Save"_s));
         box = openMessage(creation);

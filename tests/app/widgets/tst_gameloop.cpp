@@ -4,6 +4,7 @@
 #include "shell/widgets/fonts.h"
 
 #include "gamedriver.h"
+#include "datafiles/windownames.h"
 
 using namespace pel;
 using namespace pel::test;
@@ -65,7 +66,7 @@ QString leftRunning(const Game& g)
         left << u"no end asked for"_s;
     if (!g.shown().isEmpty())
         left << u"shown: "_s + g.shown().join(u", "_s);
-    if (g.view(u"Pelmorian"_s))
+    if (g.view(windows::Pelmorian))
         left << u"the title window"_s;
     if (Game::windowsLeft() > 0)
         left << u"%1 windows still exist"_s.arg(Game::windowsLeft());
@@ -86,11 +87,11 @@ private slots:
     void rosterToFirstFight()
     {
         Game g;
-        QCOMPARE(g.shown(), QStringList{u"Main"_s});
-        QVERIFY(g.view(u"Pelmorian"_s)->isVisible());
+        QCOMPARE(g.shown(), QStringList{windows::Main});
+        QVERIFY(g.view(windows::Pelmorian)->isVisible());
 
         QVERIFY(g.click(u"GraczM_0"_s));
-        QCOMPARE(g.shown(), QStringList{u"CTmhero"_s});
+        QCOMPARE(g.shown(), QStringList{windows::CTmhero});
         QCOMPARE(g.file(u"makehro.cfg"_s), crlf({u"hero1.boh"_s, u"12"_s}));
         QVERIFY(g.click(u"klasa_2"_s));  // Czarownik
         QVERIFY(g.click(u"PLUS_2"_s));   // Moc 4
@@ -100,8 +101,8 @@ private slots:
         QCOMPARE(g.text(u"Ile_jeszcze"_s), u"7"_s);
         QVERIFY(g.type(u"Imie"_s, u"Jędrzej"_s));
         QVERIFY(g.click(u"Save"_s));
-        QCOMPARE(g.shown(), QStringList{u"Main"_s});
-        QVERIFY(!g.view(u"CTmhero"_s));
+        QCOMPARE(g.shown(), QStringList{windows::Main});
+        QVERIFY(!g.view(windows::CTmhero));
         QCOMPARE(g.text(u"Czygra_0"_s), u"+"_s);
 
         HeroRecord hero = created(u"Jędrzej"_s, u"Czarownik"_s, 7);
@@ -116,8 +117,8 @@ private slots:
         // The offer of the first visit: spells only.
         g.roll(3, 1, 4);
         QVERIFY(g.click(u"Start"_s));
-        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
-        QVERIFY(!g.view(u"Main"_s));
+        QCOMPARE(g.shown(), QStringList{windows::CTsklep});
+        QVERIFY(!g.view(windows::Main));
         QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero1.boh"_s}));
         QCOMPARE(g.file(u"sklep.cfg"_s), sklepCfg(u"hero1.boh"_s, 3));
         QCOMPARE(g.text(u"Imie"_s), u"Jędrzej"_s);
@@ -135,8 +136,8 @@ private slots:
         QVERIFY2(bat.Speed > 6 && bat.Speed < 10, "the data set's monster number 2 must have a Szybkość of 7 to 9");
         g.roll(2, 1, 5);
         QVERIFY(g.click(u"w1"_s));
-        QCOMPARE(g.shown(), QStringList{u"Prefight"_s});
-        QVERIFY(!g.view(u"CTsklep"_s));
+        QCOMPARE(g.shown(), QStringList{windows::Prefight});
+        QVERIFY(!g.view(windows::CTsklep));
         QCOMPARE(g.file(u"pref.cfg"_s), crlf({u"hero1.boh"_s, u" 1 "_s, u" 5 "_s, u"monsters.cfg"_s}));
         hero.Points = 6;
         hero.SpellBought[0] = true;
@@ -158,8 +159,8 @@ private slots:
         QCOMPARE(g.file(u"hero1.boh"_s), leftTheShop); // nothing written before "Zakończ"
 
         QVERIFY(g.click(u"Zakoncz"_s));
-        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
-        QVERIFY(!g.view(u"Prefight"_s));
+        QCOMPARE(g.shown(), QStringList{windows::Fight});
+        QVERIFY(!g.view(windows::Prefight));
         hero.CurMagic = 1;
         QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(hero, u"hero1.boh"_s));
         QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(false, u"hero1.boh"_s, 1));
@@ -176,7 +177,7 @@ private slots:
         QCOMPARE(g.dice.draws, 3);
         // The roster, the pre-fight and the fight window each reseed as they load.
         QCOMPARE(g.dice.seeds.size(), 3);
-        QVERIFY(g.view(u"Pelmorian"_s)->isVisible());
+        QVERIFY(g.view(windows::Pelmorian)->isVisible());
         QCOMPARE(Game::alerts(), QStringList());
     }
 
@@ -240,7 +241,7 @@ private slots:
         ala.TurnNumber = 2;
         QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(ala, u"hero1.boh"_s));
         QVERIFY(g.click(u"Zakoncz"_s));
-        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Fight});
         QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(false, u"hero1.boh"_s, 0));
         QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(ala, u"hero1.boh"_s));
 
@@ -270,8 +271,8 @@ private slots:
         // The beaten group: the reward, and Bolek's turn.
         g.roll(2, 1, 4);
         QVERIFY(g.click(u"NastTura"_s));
-        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
-        QVERIFY(!g.view(u"Fight"_s));
+        QCOMPARE(g.shown(), QStringList{windows::CTsklep});
+        QVERIFY(!g.view(windows::Fight));
         ala.Points = 24; // 23 + 1.266
         ala.Kills[0] = 1;
         ala.CurEndurance = 13;
@@ -317,7 +318,7 @@ private slots:
         QCOMPARE(g.text(u"IleDMG"_s), u"6 "_s);
         QCOMPARE(g.text(u"Pstat_0"_s), u"6"_s);
         QVERIFY(g.click(u"CloseDMG"_s));
-        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Fight});
         g.roll(6, 1, 6);
         QVERIFY(g.click(u"NastTura"_s));
         QCOMPARE(g.text(u"OpisDMG"_s), u"Śmierć!"_s);
@@ -328,7 +329,7 @@ private slots:
         // One life less, back to full strength, last in the turn order.
         g.roll(4, 1, 4);
         QVERIFY(g.click(u"CloseDMG"_s));
-        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QCOMPARE(g.shown(), QStringList{windows::CTsklep});
         bolek.Lives = 1;
         bolek.PercentWW[0] = 4;
         bolek.LastWeapon = u"Nóż"_s;
@@ -375,8 +376,8 @@ private slots:
         // The end is shown before the program ends; nothing more is written.
         QVERIFY(g.dir.exists(u"wznow.cfg"_s));
         QVERIFY(g.click(u"NastTura"_s));
-        QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
-        QCOMPARE(g.view(u"KoniecGry"_s)->windowTitle(), u"Koniec gry"_s);
+        QCOMPARE(g.shown(), QStringList{windows::KoniecGry});
+        QCOMPARE(g.view(windows::KoniecGry)->windowTitle(), u"Koniec gry"_s);
         QCOMPARE(g.text(u"Wynik"_s), u"Król Zagłady pokonany! Zwycięzca: Ala, tura\u00A03"_s);
         QCOMPARE(g.rows(u"Bohaterowie"_s), (QStringList{u"Ala (Strzelec): tura 3, pokonane potwory: 2, żyje"_s,
                                                         u"Bolek (Berserker): tura 2, pokonane potwory: 0, żyje"_s}));
@@ -392,7 +393,7 @@ private slots:
 
         // A won game is not offered again.
         Game next(g);
-        QCOMPARE(next.shown(), QStringList{u"Main"_s});
+        QCOMPARE(next.shown(), QStringList{windows::Main});
     }
 
     // A whole game of four players of four classes: every offer of the shop
@@ -431,7 +432,7 @@ private slots:
             QVERIFY(g.play(purchases));
             QVERIFY(g.type(u"Imie"_s, name));
             QVERIFY(g.click(u"Save"_s));
-            QCOMPARE(g.shown(), QStringList{u"Main"_s});
+            QCOMPARE(g.shown(), QStringList{windows::Main});
         }
         QList<HeroRecord> heroes{
             created(u"Agata"_s, u"Awanturnik"_s, 14),
@@ -638,7 +639,7 @@ private slots:
         }
         QCOMPARE(g.text(u"OpisZad"_s), u"Wygrałeś - tura  3"_s);
         QVERIFY(g.click(u"NastTura"_s));
-        QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
+        QCOMPARE(g.shown(), QStringList{windows::KoniecGry});
         QCOMPARE(g.text(u"Wynik"_s), u"Król Zagłady pokonany! Zwycięzca: Agata, tura\u00A03"_s);
         QCOMPARE(g.rows(u"Bohaterowie"_s),
                  (QStringList{u"Agata (Awanturnik): tura 3, pokonane potwory: 2, żyje"_s,
@@ -646,7 +647,7 @@ private slots:
                               u"Celina (Zabobonny mnich zakonny): tura 2, pokonane potwory: 1, żyje"_s,
                               u"Dawid (Wiedźmin): tura 2, pokonane potwory: 0, nie żyje"_s}));
         // Its frame's close box ends the program as its button does.
-        QCOMPARE(g.closeToExit(u"KoniecGry"_s), 0);
+        QCOMPARE(g.closeToExit(windows::KoniecGry), 0);
         QCOMPARE(leftRunning(g), QString());
         QCOMPARE(g.dice.left(), 0);
         QCOMPARE(differing(g, heroes), QStringList());
@@ -684,7 +685,7 @@ private slots:
         g.rolls({3, 3, 3, 3, 2, 1}, 1, 3);
         QVERIFY(g.click(u"Zakoncz"_s));
         QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(true, u"hero1.boh"_s, 8));
-        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Fight});
         QVERIFY(g.visible(u"FDamage"_s));
         QCOMPARE(g.text(u"IleDMG"_s), u"3 3 3 3 2 1 "_s);
         QCOMPARE(g.text(u"OpisDMG"_s), u"Śmierć!"_s);
@@ -693,7 +694,7 @@ private slots:
             QVERIFY2(!g.enabled(QString::fromLatin1(button)), button);
 
         QVERIFY(g.click(u"CloseDMG"_s));
-        QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
+        QCOMPARE(g.shown(), QStringList{windows::KoniecGry});
         QCOMPARE(g.text(u"Wynik"_s), u"Wszyscy bohaterowie polegli."_s);
         QCOMPARE(g.rows(u"Bohaterowie"_s), QStringList{u"Kosiarz (Satrapa): tura 2, pokonane potwory: 0, nie żyje"_s});
         QCOMPARE(g.clickToExit(u"Zamknij"_s), 0);
@@ -707,7 +708,7 @@ private slots:
         // A finished game is not offered again.
         QVERIFY(!g.dir.exists(u"wznow.cfg"_s));
         Game next(g);
-        QCOMPARE(next.shown(), QStringList{u"Main"_s});
+        QCOMPARE(next.shown(), QStringList{windows::Main});
     }
 
     // The game of lastHeroDies with a write failing at every step that writes
@@ -741,11 +742,11 @@ private slots:
             QCOMPARE(message(), u"Nie można zapisać pliku sklep.cfg: to jest folder, a nie plik. Plik gra.cfg jest już "
                                 "zapisany, a pliki sklep.cfg i wznow.cfg pozostały bez zmian; usuń to, co zajmuje "
                                 "miejsce pliku sklep.cfg, i spróbuj ponownie."_s);
-            QCOMPARE(g.shown(), QStringList{u"Main"_s});
+            QCOMPARE(g.shown(), QStringList{windows::Main});
         }
         QVERIFY(g.click(u"Start"_s));
         QCOMPARE(message(), QString());
-        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QCOMPARE(g.shown(), QStringList{windows::CTsklep});
         const QByteArray gra = g.file(u"gra.cfg"_s), sklep = g.file(u"sklep.cfg"_s);
         QCOMPARE(gra, graCfg({u"hero1.boh"_s}));
         QCOMPARE(sklep, sklepCfg(u"hero1.boh"_s, 2));
@@ -756,11 +757,11 @@ private slots:
             QVERIFY(g.click(u"w2"_s));
             QCOMPARE(message(), u"Nie można zapisać pliku hero1.boh: brak miejsca na dysku. Pliki pref.cfg, hero1.boh i "
                                 "wznow.cfg pozostały bez zmian; spróbuj ponownie, gdy zwolni się miejsce na dysku."_s);
-            QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+            QCOMPARE(g.shown(), QStringList{windows::CTsklep});
         }
         QVERIFY(g.click(u"w2"_s));
         QCOMPARE(message(), QString());
-        QCOMPARE(g.shown(), QStringList{u"Prefight"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Prefight});
         kosiarz.TurnNumber = 2;
         QCOMPARE(g.file(u"hero1.boh"_s), heroFileBytes(kosiarz, u"hero1.boh"_s));
 
@@ -770,13 +771,13 @@ private slots:
             QCOMPARE(message(), u"Nie można zapisać pliku fight.cfg: to nie jest zwykły plik. Pliki hero1.boh, "
                                 "fight.cfg i wznow.cfg pozostały bez zmian; usuń to, co zajmuje miejsce pliku "
                                 "fight.cfg, i spróbuj ponownie."_s);
-            QCOMPARE(g.shown(), QStringList{u"Prefight"_s});
+            QCOMPARE(g.shown(), QStringList{windows::Prefight});
         }
         g.rolls({3, 3, 3, 3, 2, 1}, 1, 3);
         QVERIFY(g.click(u"Zakoncz"_s));
         QCOMPARE(message(), QString());
         QCOMPARE(g.file(u"fight.cfg"_s), fightCfg(true, u"hero1.boh"_s, 8));
-        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Fight});
         QVERIFY(g.visible(u"FDamage"_s));
 
         {
@@ -784,13 +785,13 @@ private slots:
             QVERIFY(g.click(u"CloseDMG"_s));
             QCOMPARE(message(), u"Nie można zapisać pliku hero1.boh: błąd wejścia/wyjścia dysku. Plik pozostał bez "
                                 "zmian; spróbuj ponownie, gdy przyczyna zostanie usunięta."_s);
-            QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+            QCOMPARE(g.shown(), QStringList{windows::Fight});
             QVERIFY(g.visible(u"FDamage"_s));
             QVERIFY(!g.windows.quitRequested());
         }
         QVERIFY(g.click(u"CloseDMG"_s));
         QCOMPARE(message(), QString());
-        QCOMPARE(g.shown(), QStringList{u"KoniecGry"_s});
+        QCOMPARE(g.shown(), QStringList{windows::KoniecGry});
         QCOMPARE(g.text(u"Wynik"_s), u"Wszyscy bohaterowie polegli."_s);
         QCOMPARE(g.clickToExit(u"Zamknij"_s), 0);
         QCOMPARE(leftRunning(g), QString());
@@ -818,10 +819,10 @@ private slots:
         g.dir.write(u"gra.cfg"_s, graCfg({u"hero1.boh"_s, u"hero2.boh"_s}));
         g.dir.write(u"sklep.cfg"_s, sklepCfg(u"hero1.boh"_s, 1));
         g.dir.write(u"fight.cfg"_s, fightCfg(false, u"hero1.boh"_s, 7));
-        g.windows.unload(u"Main"_s);
-        g.windows.show(u"Fight"_s);
+        g.windows.unload(windows::Main);
+        g.windows.show(windows::Fight);
         Game::settle();
-        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Fight});
 
         QVERIFY(g.pick(u"Bron"_s, u"UltiGun"_s));
         g.roll(100, 1, 140);
@@ -838,11 +839,11 @@ private slots:
                      QStringList{u"Nie można zapisać pliku sklep.cfg: to jest folder, a nie plik. Pliki hero1.boh i "
                                  "gra.cfg są już zapisane, a pliki sklep.cfg i wznow.cfg pozostały bez zmian; usuń "
                                  "to, co zajmuje miejsce pliku sklep.cfg, i spróbuj ponownie."_s});
-            QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+            QCOMPARE(g.shown(), QStringList{windows::Fight});
             QVERIFY(g.enabled(u"NastTura"_s));
         }
         QVERIFY(g.click(u"NastTura"_s));
-        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QCOMPARE(g.shown(), QStringList{windows::CTsklep});
         QCOMPARE(g.text(u"Imie"_s), u"Bolek"_s);
         QCOMPARE(g.dice.left(), 0);
         QCOMPARE(g.file(u"gra.cfg"_s), graCfg({u"hero2.boh"_s, u"hero1.boh"_s}));

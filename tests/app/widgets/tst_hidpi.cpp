@@ -2,6 +2,7 @@
 #include "shell/widgets/renderedpicture.h"
 
 #include "gamedriver.h"
+#include "datafiles/windownames.h"
 
 using namespace Qt::StringLiterals;
 using namespace pel;
@@ -99,7 +100,7 @@ private slots:
         QVERIFY(g.click(u"Save"_s));
         g.roll(3, 1, 4);
         QVERIFY(g.click(u"Start"_s));
-        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QCOMPARE(g.shown(), QStringList{windows::CTsklep});
         checkFace(g, u"Heroshow"_s, "shop-bohater");
         checkLabels(g);
         if (QTest::currentTestFailed())
@@ -107,7 +108,7 @@ private slots:
 
         g.roll(2, 1, 5);
         QVERIFY(g.click(u"w1"_s));
-        QCOMPARE(g.shown(), QStringList{u"Prefight"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Prefight});
         checkFace(g, u"Heroshow"_s, "prefight-bohater");
         checkLabels(g);
         if (QTest::currentTestFailed())
@@ -117,7 +118,7 @@ private slots:
         for (int i = 0; i < 20; ++i)
             g.roll(3, 1, 6);
         QVERIFY(g.click(u"Zakoncz"_s));
-        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Fight});
         checkFace(g, u"Heroshow"_s, "fight-bohater");
         checkLabels(g);
         if (QTest::currentTestFailed())

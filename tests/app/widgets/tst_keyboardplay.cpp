@@ -2,6 +2,7 @@
 #include "shell/widgets/fonts.h"
 
 #include "gamedriver.h"
+#include "datafiles/windownames.h"
 
 using namespace Qt::StringLiterals;
 using namespace pel;
@@ -111,10 +112,10 @@ private slots:
     {
         Game g;
         Keyboard k;
-        QCOMPARE(g.shown(), QStringList{u"Main"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Main});
 
         QVERIFY(k.pressOn(u"GraczM_0"_s));
-        QCOMPARE(g.shown(), QStringList{u"CTmhero"_s});
+        QCOMPARE(g.shown(), QStringList{windows::CTmhero});
         QVERIFY(k.optionTo(u"klasa_1"_s)); // Strzelec
         QVERIFY(g.find<QRadioButton>(u"klasa_1"_s)->isChecked());
         const int before = g.text(u"Ile_jeszcze"_s).toInt();
@@ -125,7 +126,7 @@ private slots:
         QVERIFY(g.text(u"Ile_jeszcze"_s).toInt() < afterSpell);
         QVERIFY(k.pressOn(u"PLUS_7"_s, Qt::Key_Enter)); // a grenade
         QVERIFY(k.pressOn(u"Save"_s, Qt::Key_Return));
-        QCOMPARE(g.shown(), QStringList{u"Main"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Main});
         QCOMPARE(g.text(u"Czygra_0"_s), u"+"_s);
         // The shop sells no pre-fight items; the hero carries one from an
         // earlier game, written into his file.
@@ -137,25 +138,25 @@ private slots:
 
         g.roll(1, 1, 4);
         QVERIFY(k.pressOn(u"Start"_s, Qt::Key_Return));
-        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QCOMPARE(g.shown(), QStringList{windows::CTsklep});
 
         // The hero sheet from the shop, closed by Escape: the shop goes on.
         QVERIFY(k.pressOn(u"Heroshow"_s));
-        QVERIFY(g.shown().contains(u"FHero"_s));
+        QVERIFY(g.shown().contains(windows::FHero));
         k.press(Qt::Key_Escape);
-        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
-        QTRY_COMPARE(QApplication::activeWindow(), g.view(u"CTsklep"_s));
+        QCOMPARE(g.shown(), QStringList{windows::CTsklep});
+        QTRY_COMPARE(QApplication::activeWindow(), g.view(windows::CTsklep));
 
         g.roll(1, 1, 5);
         QVERIFY(k.pressOn(u"w1"_s, Qt::Key_Return));
-        QCOMPARE(g.shown(), QStringList{u"Prefight"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Prefight});
         // Tabaka from the item list: the arrows pick it, Enter uses it.
         QVERIFY(k.arrowTo(u"Przedmioty"_s, u"Tabaka"_s));
         g.rolls({3, 4}, 1, 6);
         QVERIFY(k.pressOn(u"Uzyj"_s, Qt::Key_Return));
         QVERIFY(g.text(u"historia"_s).contains(u"Tabak"_s));
         QVERIFY(k.pressOn(u"Zakoncz"_s, Qt::Key_Return));
-        QCOMPARE(g.shown(), QStringList{u"Fight"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Fight});
 
         // Two rats: "Damage!" kills one, the grenade from the mortar the other.
         QVERIFY(k.arrowTo(u"Czar"_s, u"Damage!"_s));
@@ -180,7 +181,7 @@ private slots:
 
         g.roll(2, 1, 4);
         QVERIFY(k.pressOn(u"NastTura"_s, Qt::Key_Return));
-        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QCOMPARE(g.shown(), QStringList{windows::CTsklep});
         QCOMPARE(g.dice.left(), 0);
         QCOMPARE(Game::alerts(), QStringList());
     }

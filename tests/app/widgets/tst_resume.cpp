@@ -4,6 +4,7 @@
 #include "shell/widgets/fonts.h"
 
 #include "gamedriver.h"
+#include "datafiles/windownames.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,27 +69,27 @@ bool startTwoHeroes(Game& g)
     if (!(g.click(u"GraczM_1"_s) && g.click(u"klasa_6"_s) && g.type(u"Imie"_s, u"Bolek"_s) && g.click(u"Save"_s)))
         return false;
     g.roll(3, 1, 4);
-    return g.click(u"Start"_s) && g.shown() == QStringList{u"CTsklep"_s};
+    return g.click(u"Start"_s) && g.shown() == QStringList{windows::CTsklep};
 }
 
 // From the shop to the window named: the rats of monster number 1, who are
 // slower than Ala, so the fight opens without a roll.
 bool playOnTo(Game& g, const QString& window)
 {
-    if (window == u"CTsklep"_s)
+    if (window == windows::CTsklep)
         return true;
     g.roll(1, 1, 5);
     if (!g.click(u"w1"_s))
         return false;
-    return window == u"Prefight"_s || g.click(u"Zakoncz"_s);
+    return window == windows::Prefight || g.click(u"Zakoncz"_s);
 }
 
 // The title's close box: the program ends at once.
 bool closeTitle(Game& g)
 {
-    g.view(u"Pelmorian"_s)->close();
+    g.view(windows::Pelmorian)->close();
     Game::settle();
-    return g.windows.quitRequested() && !g.view(u"Pelmorian"_s);
+    return g.windows.quitRequested() && !g.view(windows::Pelmorian);
 }
 
 bool closeByFrame(Game& g, const QString& window)
@@ -149,13 +150,13 @@ Game* comeBack(Game& g, const QString& window, bool killed, std::optional<Game>&
     if (!closeTitle(g))
         return nullptr;
     next.emplace(g);
-    return next->shown() == QStringList{u"Wznow"_s} && next->click(u"Kontynuuj"_s) ? &*next : nullptr;
+    return next->shown() == QStringList{windows::Wznow} && next->click(u"Kontynuuj"_s) ? &*next : nullptr;
 }
 
 QString place(const QString& window)
 {
     // The place never breaks over two lines.
-    return window == u"CTsklep"_s ? u"w\u00A0sklepie"_s : window == u"Prefight"_s ? u"przed\u00A0walką"_s
+    return window == windows::CTsklep ? u"w\u00A0sklepie"_s : window == windows::Prefight ? u"przed\u00A0walką"_s
                                                                                  : u"w\u00A0walce"_s;
 }
 
@@ -173,9 +174,9 @@ private slots:
     void quitAndContinue_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::newRow("shop") << u"CTsklep"_s;
-        QTest::newRow("pre-fight") << u"Prefight"_s;
-        QTest::newRow("fight") << u"Fight"_s;
+        QTest::newRow("shop") << QString(windows::CTsklep);
+        QTest::newRow("pre-fight") << QString(windows::Prefight);
+        QTest::newRow("fight") << QString(windows::Fight);
     }
     void quitAndContinue()
     {
@@ -192,25 +193,25 @@ private slots:
         QVERIFY(closeTitle(g));
 
         Game next(g);
-        QCOMPARE(next.shown(), QStringList{u"Wznow"_s});
-        QVERIFY(!next.view(u"Main"_s));
-        QCOMPARE(next.view(u"Wznow"_s)->windowTitle(), u"Przerwana gra"_s);
+        QCOMPARE(next.shown(), QStringList{windows::Wznow});
+        QVERIFY(!next.view(windows::Main));
+        QCOMPARE(next.view(windows::Wznow)->windowTitle(), u"Przerwana gra"_s);
         QCOMPARE(next.text(u"Opis"_s), u"Bohaterowie w grze: Ala\u00A0(Strzelec), Bolek\u00A0(Berserker).\nTeraz gra: Ala, "_s
                                            + place(window) + u'.');
         QCOMPARE(next.text(u"Kontynuuj"_s), u"Kontynuuj grę"_s);
         QCOMPARE(next.text(u"NowaGra"_s), u"Nowa gra"_s);
-        QVERIFY(next.view(u"Pelmorian"_s)->isVisible());
+        QVERIFY(next.view(windows::Pelmorian)->isVisible());
 
         QVERIFY(next.click(u"Kontynuuj"_s));
         QCOMPARE(next.shown(), QStringList{window});
-        QVERIFY(!next.view(u"Wznow"_s));
-        QVERIFY(!next.view(u"Main"_s));
+        QVERIFY(!next.view(windows::Wznow));
+        QVERIFY(!next.view(windows::Main));
         QCOMPARE(next.dice.left(), 0);
-        if (window == u"CTsklep"_s) {
+        if (window == windows::CTsklep) {
             QCOMPARE(next.text(u"Imie"_s), u"Ala"_s);
             // The same offer: spells only.
             QVERIFY(next.visible(u"fczar"_s) && !next.visible(u"fstat"_s) && !next.visible(u"fbron"_s));
-        } else if (window == u"Prefight"_s) {
+        } else if (window == windows::Prefight) {
             QCOMPARE(next.text(u"stat_1"_s), u"2"_s);
             // The group that was drawn, not another.
             QCOMPARE(next.text(u"Moname"_s),
@@ -234,26 +235,26 @@ private slots:
         QVERIFY(closeTitle(g));
 
         Game second(g);
-        QCOMPARE(second.shown(), QStringList{u"Wznow"_s});
+        QCOMPARE(second.shown(), QStringList{windows::Wznow});
         QVERIFY(second.click(u"NowaGra"_s));
-        QCOMPARE(second.shown(), QStringList{u"Main"_s});
+        QCOMPARE(second.shown(), QStringList{windows::Main});
         QCOMPARE(second.text(u"Czygra_0"_s), QString());
         QVERIFY(second.click(u"GraczM_0"_s)); // opened, not saved
         QVERIFY(closeTitle(second));
 
         // Its frame's close box answers the same.
         Game third(g);
-        QCOMPARE(third.shown(), QStringList{u"Wznow"_s});
+        QCOMPARE(third.shown(), QStringList{windows::Wznow});
         QCOMPARE(third.text(u"Opis"_s), kOpisShop);
-        QVERIFY(closeByFrame(third, u"Wznow"_s));
-        QCOMPARE(third.shown(), QStringList{u"Main"_s});
+        QVERIFY(closeByFrame(third, windows::Wznow));
+        QCOMPARE(third.shown(), QStringList{windows::Main});
         QVERIFY(third.click(u"GraczM_0"_s));
         QVERIFY(third.click(u"Save"_s));
         QVERIFY(!third.dir.exists(u"wznow.cfg"_s));
         QVERIFY(closeTitle(third));
 
         Game fourth(g);
-        QCOMPARE(fourth.shown(), QStringList{u"Main"_s});
+        QCOMPARE(fourth.shown(), QStringList{windows::Main});
         QCOMPARE(Game::alerts(), QStringList());
     }
 
@@ -262,25 +263,25 @@ private slots:
     {
         QTest::addColumn<QString>("closed");
         QTest::addColumn<QString>("back");
-        QTest::newRow("roster") << u"Main"_s << u"Main"_s;
-        QTest::newRow("creation") << u"CTmhero"_s << u"Main"_s;
-        QTest::newRow("shop") << u"CTsklep"_s << u"CTsklep"_s;
-        QTest::newRow("pre-fight") << u"Prefight"_s << u"Prefight"_s;
-        QTest::newRow("fight") << u"Fight"_s << u"Fight"_s;
+        QTest::newRow("roster") << QString(windows::Main) << QString(windows::Main);
+        QTest::newRow("creation") << QString(windows::CTmhero) << QString(windows::Main);
+        QTest::newRow("shop") << QString(windows::CTsklep) << QString(windows::CTsklep);
+        QTest::newRow("pre-fight") << QString(windows::Prefight) << QString(windows::Prefight);
+        QTest::newRow("fight") << QString(windows::Fight) << QString(windows::Fight);
     }
     void wayBackFromAClosedWindow()
     {
         QFETCH(QString, closed);
         QFETCH(QString, back);
         Game g;
-        auto* powrot = g.view(u"Pelmorian"_s)->findChild<QPushButton*>(u"Powrot"_s);
+        auto* powrot = g.view(windows::Pelmorian)->findChild<QPushButton*>(u"Powrot"_s);
         QVERIFY(powrot);
         QCOMPARE(powrot->text(), u"Wróć do gry"_s);
         // A saved hero, so the roster has a mark a fresh roster lacks.
         QVERIFY(g.click(u"GraczM_0"_s));
-        if (closed != u"CTmhero"_s) {
+        if (closed != windows::CTmhero) {
             QVERIFY(g.click(u"Save"_s));
-            if (closed != u"Main"_s) {
+            if (closed != windows::Main) {
                 g.roll(2, 1, 4);
                 QVERIFY(g.click(u"Start"_s));
                 QVERIFY(playOnTo(g, closed));
@@ -293,17 +294,17 @@ private slots:
         QCOMPARE(g.shown(), QStringList());
         QVERIFY(powrot->isVisible());
         // In the middle of the title.
-        QCOMPARE(powrot->geometry().center(), g.view(u"Pelmorian"_s)->rect().center());
+        QCOMPARE(powrot->geometry().center(), g.view(windows::Pelmorian)->rect().center());
 
         QVERIFY(g.click(u"Powrot"_s));
         QCOMPARE(g.shown(), QStringList{back});
         QVERIFY(!powrot->isVisible());
         QCOMPARE(g.dice.left(), 0);
-        if (closed == u"Main"_s)
+        if (closed == windows::Main)
             QCOMPARE(g.text(u"Czygra_0"_s), QString()); // a new roster
-        if (closed == u"CTmhero"_s)
+        if (closed == windows::CTmhero)
             QCOMPARE(g.text(u"Czygra_0"_s), u"+"_s); // the one left hidden
-        if (closed == u"CTsklep"_s)
+        if (closed == windows::CTsklep)
             QCOMPARE(g.text(u"Imie"_s), u"Kosiarz"_s);
         QCOMPARE(Game::alerts(), QStringList());
     }
@@ -323,22 +324,22 @@ private slots:
         QFETCH(bool, killed);
         Game g;
         QVERIFY(playToDeath(g));
-        const QJsonObject before = stateOf(g, u"Fight"_s);
+        const QJsonObject before = stateOf(g, windows::Fight);
         const int draws = g.dice.draws;
         std::optional<Game> next;
-        Game* on = comeBack(g, u"Fight"_s, killed, next);
+        Game* on = comeBack(g, windows::Fight, killed, next);
         QVERIFY(on);
-        QCOMPARE(on->shown(), QStringList{u"Fight"_s});
+        QCOMPARE(on->shown(), QStringList{windows::Fight});
         QVERIFY(on->visible(u"FDamage"_s));
         QCOMPARE(on->text(u"OpisDMG"_s), u"Śmierć!"_s);
         QCOMPARE(on->text(u"IleDMG"_s), u"3 3 3 3 2 1 "_s);
         QCOMPARE(on->text(u"Pstat_0"_s), u"-3"_s);
-        QCOMPARE(stateOf(*on, u"Fight"_s), before);
+        QCOMPARE(stateOf(*on, windows::Fight), before);
         QCOMPARE(g.dice.draws, draws);
         if (next)
             QCOMPARE(next->dice.draws, 0);
         QVERIFY(on->click(u"CloseDMG"_s));
-        QCOMPARE(on->shown(), QStringList{u"KoniecGry"_s});
+        QCOMPARE(on->shown(), QStringList{windows::KoniecGry});
         QCOMPARE(on->text(u"Wynik"_s), u"Wszyscy bohaterowie polegli."_s);
         QVERIFY(!g.dir.exists(u"wznow.cfg"_s));
         QVERIFY(!g.dir.exists(u"walka.cfg"_s));
@@ -352,10 +353,10 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("killed");
-        QTest::newRow("pre-fight, closed by its frame") << u"Prefight"_s << false;
-        QTest::newRow("pre-fight, program killed") << u"Prefight"_s << true;
-        QTest::newRow("fight, closed by its frame") << u"Fight"_s << false;
-        QTest::newRow("fight, program killed") << u"Fight"_s << true;
+        QTest::newRow("pre-fight, closed by its frame") << QString(windows::Prefight) << false;
+        QTest::newRow("pre-fight, program killed") << QString(windows::Prefight) << true;
+        QTest::newRow("fight, closed by its frame") << QString(windows::Fight) << false;
+        QTest::newRow("fight, program killed") << QString(windows::Fight) << true;
     }
     void fightAndPreparationComeBack()
     {
@@ -367,7 +368,7 @@ private slots:
         // The lowest roll of every die from here on: the rats barely hurt.
         for (int i = 0; i < 400; ++i)
             g.dice.push(0.0f);
-        if (window == u"Fight"_s) {
+        if (window == windows::Fight) {
             for (int turn = 1; turn < 3; ++turn) {
                 QVERIFY(g.click(u"NastTura"_s));
                 if (g.visible(u"FDamage"_s))
@@ -400,12 +401,12 @@ private slots:
         const QByteArray gra = g.file(u"gra.cfg"_s);
 
         Game next(g);
-        QCOMPARE(next.shown(), QStringList{u"Main"_s});
+        QCOMPARE(next.shown(), QStringList{windows::Main});
         QVERIFY(next.click(u"GraczM_0"_s));
-        QVERIFY(closeByFrame(next, u"CTmhero"_s));
+        QVERIFY(closeByFrame(next, windows::CTmhero));
         QVERIFY(next.click(u"Powrot"_s));
         QVERIFY(next.click(u"Start"_s));
-        QCOMPARE(next.shown(), QStringList{u"Main"_s});
+        QCOMPARE(next.shown(), QStringList{windows::Main});
         QCOMPARE(Game::alerts(), QStringList{u"Nie można zacząć gry: bohater gracza\u00A01 (plik hero1.boh) nie "
                                              "został zapisany. Kliknij „Stwórz” przy tym graczu i zapisz bohatera."_s});
         QCOMPARE(next.file(u"gra.cfg"_s), gra);
@@ -460,12 +461,12 @@ private slots:
             printed = err.lines();
         }
         if (broken.isEmpty()) {
-            QCOMPARE(next->shown(), QStringList{u"Wznow"_s});
+            QCOMPARE(next->shown(), QStringList{windows::Wznow});
             QCOMPARE(printed, QStringList());
             return;
         }
-        QCOMPARE(next->shown(), QStringList{u"Main"_s});
-        QVERIFY(!next->view(u"Wznow"_s));
+        QCOMPARE(next->shown(), QStringList{windows::Main});
+        QVERIFY(!next->view(windows::Wznow));
         QCOMPARE(printed.size(), 1);
         QVERIFY2(printed[0].startsWith(u"Pelmorian: the interrupted game cannot be taken up: "_s), qPrintable(printed[0]));
         QCOMPARE(Game::alerts(), QStringList());
@@ -483,7 +484,7 @@ private slots:
         QVERIFY(QDir(g.dir.path()).mkdir(u"wznow.cfg"_s));
         g.roll(1, 1, 4);
         QVERIFY(g.click(u"Start"_s));
-        QCOMPARE(g.shown(), QStringList{u"Main"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Main});
         const QStringList alerts = Game::alerts();
         QCOMPARE(alerts.size(), 1);
         QVERIFY2(alerts[0].startsWith(u"Nie można zapisać pliku wznow.cfg"_s), qPrintable(alerts[0]));
@@ -494,12 +495,12 @@ private slots:
         }
         QVERIFY(QDir(g.dir.path()).rmdir(u"wznow.cfg"_s));
         QVERIFY(g.click(u"Start"_s));
-        QCOMPARE(g.shown(), QStringList{u"CTsklep"_s});
+        QCOMPARE(g.shown(), QStringList{windows::CTsklep});
         QCOMPARE(g.text(u"Imie"_s), u"Kosiarz"_s);
         QVERIFY(g.dir.exists(u"wznow.cfg"_s));
         g.roll(1, 1, 5);
         QVERIFY(g.click(u"w1"_s));
-        QCOMPARE(g.shown(), QStringList{u"Prefight"_s});
+        QCOMPARE(g.shown(), QStringList{windows::Prefight});
     }
 };
 

@@ -9,6 +9,7 @@
 #include "shell/widgets/qtwindowmanager.h"
 #include "testsupport.h"
 #include "../fightscene.h"
+#include "datafiles/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,10 +81,10 @@ struct Fight {
         saveFightCfg(cfg);
 
         registerWindows(windows);
-        windows.show(u"Fight"_s);
+        windows.show(windows::Fight);
     }
 
-    FormView* view() const { return windows.view(u"Fight"_s); }
+    FormView* view() const { return windows.view(windows::Fight); }
     FormModel& model() const { return view()->model(); }
     template <class W> W* get(const QString& name) const
     {

@@ -4,6 +4,7 @@
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,8 +92,8 @@ private slots:
         ScopedGenerator g(dice);
         QtWindowManager windows;
         registerWindows(windows);
-        windows.show(u"Prefight"_s);
-        QPointer<FormView> v = windows.view(u"Prefight"_s);
+        windows.show(windows::Prefight);
+        QPointer<FormView> v = windows.view(windows::Prefight);
         QVERIFY(v);
         QVERIFY(v->isVisible());
         QCOMPARE(v->windowTitle(), u"Przygotowanie przed walką!"_s);
@@ -153,7 +154,7 @@ private slots:
         QTest::mouseClick(end, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!v);
-        QVERIFY(!windows.isLoaded(u"Prefight"_s));
+        QVERIFY(!windows.isLoaded(windows::Prefight));
 
         QStringList hero = linesOf(heroBefore);
         hero[3] = u" 18 "_s; // Wytrzymałość at its maximum
@@ -191,8 +192,8 @@ private slots:
         ScopedGenerator g(dice);
         QtWindowManager windows;
         registerWindows(windows);
-        windows.show(u"Prefight"_s);
-        FormView* v = windows.view(u"Prefight"_s);
+        windows.show(windows::Prefight);
+        FormView* v = windows.view(windows::Prefight);
         QVERIFY(v);
         auto* box = v->findChild<QMessageBox*>(u"alert"_s);
         QVERIFY(box);
@@ -209,8 +210,8 @@ private slots:
         ScopedGenerator g(dice);
         QtWindowManager windows;
         registerWindows(windows);
-        windows.show(u"Prefight"_s);
-        FormView* v = windows.view(u"Prefight"_s);
+        windows.show(windows::Prefight);
+        FormView* v = windows.view(windows::Prefight);
         QVERIFY(v);
         auto* box = v->findChild<QMessageBox*>(u"alert"_s);
         QVERIFY(box);

@@ -8,6 +8,7 @@
 #include "shell/widgets/qtwindowmanager.h"
 #include "focusmarks.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -102,7 +103,7 @@ private slots:
             end.winnerTurn = 7;
             end.startingHeroes = {u"hero1.boh"_s};
             end.heroesIn = end.startingHeroes;
-            FormView* v = s.show(u"KoniecGry"_s, [end](QtWindowManager& wm) { return new KoniecGryView(wm, end); });
+            FormView* v = s.show(windows::KoniecGry, [end](QtWindowManager& wm) { return new KoniecGryView(wm, end); });
             QVERIFY(QTest::qWaitForWindowActive(v));
             QCOMPARE(QApplication::focusWidget()->objectName(), u"Zamknij"_s);
             QVERIFY(focusShows(QApplication::focusWidget()));
@@ -131,10 +132,10 @@ private slots:
             gra.HeroFiles = {u"hero1.boh"_s, u"hero2.boh"_s};
             gra.save();
             SklepCfg{u"hero1.boh"_s, 2}.save();
-            WznowCfg{u"CTsklep"_s, gra.HeroFiles}.save();
+            WznowCfg{windows::CTsklep, gra.HeroFiles}.save();
             const std::optional<InterruptedGame> game = InterruptedGame::find(nullptr);
             QVERIFY(game);
-            FormView* v = s.show(u"Wznow"_s, [game](QtWindowManager& wm) { return new WznowView(wm, game); });
+            FormView* v = s.show(windows::Wznow, [game](QtWindowManager& wm) { return new WznowView(wm, game); });
             QVERIFY(QTest::qWaitForWindowActive(v));
             QCOMPARE(QApplication::focusWidget()->objectName(), u"Kontynuuj"_s);
             QVERIFY(focusShows(QApplication::focusWidget()));

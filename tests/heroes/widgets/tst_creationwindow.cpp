@@ -9,6 +9,7 @@
 #include "shell/widgets/qtwindowmanager.h"
 #include "app/registerwindows.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -43,10 +44,10 @@ struct Program {
     {
         dir.copyFixture(u"panels/bron.cfg"_s, u"bron.cfg"_s);
         registerWindows(windows);
-        windows.load(u"Starter"_s);
+        windows.load(windows::Starter);
     }
-    FormView* roster() const { return windows.view(u"Main"_s); }
-    FormView* creation() const { return windows.view(u"CTmhero"_s); }
+    FormView* roster() const { return windows.view(windows::Main); }
+    FormView* creation() const { return windows.view(windows::CTmhero); }
     // "Stwórz" of the first slot, as the player clicks it.
     FormView* openCreation() const
     {
@@ -175,7 +176,7 @@ private slots:
         QVERIFY(v);
         QVERIFY(v->isVisible());
         QVERIFY(!p.roster()->isVisible());
-        QCOMPARE(v->objectName(), u"CTmhero"_s);
+        QCOMPARE(v->objectName(), windows::CTmhero);
         QCOMPARE(v->windowTitle(), u"Tworzenie bohatera"_s);
         QCOMPARE(v->size(), QSize(914, 585));
         QCOMPARE(v->minimumSize(), v->maximumSize());
@@ -260,7 +261,7 @@ private slots:
 
         QPointer<FormView> gone(v);
         QTest::mouseClick(get<QPushButton>(v, u"Save"_s), Qt::LeftButton);
-        QVERIFY(!p.windows.isLoaded(u"CTmhero"_s));
+        QVERIFY(!p.windows.isLoaded(windows::CTmhero));
         QTRY_VERIFY(gone.isNull());
         QVERIFY(p.roster()->isVisible());
         QCOMPARE(get<QLabel>(p.roster(), u"Czygra_0"_s)->text(), u"+"_s);
@@ -278,7 +279,7 @@ private slots:
         QCOMPARE(hero.PercentWW[0], qint16(0));
 
         // The next creation is a new window: nothing of the first carries over.
-        p.windows.show(u"Main"_s);
+        p.windows.show(windows::Main);
         FormView* again = p.openCreation();
         QVERIFY(again);
         QCOMPARE(get<QLabel>(again, u"Ile_jeszcze"_s)->text(), u"12"_s);
@@ -305,7 +306,7 @@ private slots:
         QVERIFY(alert->isVisible());
         QVERIFY(alert->text().contains(u"przecinka"_s));
         QVERIFY(!p.dir.exists(u"hero1.boh"_s));
-        QVERIFY(p.windows.isLoaded(u"CTmhero"_s));
+        QVERIFY(p.windows.isLoaded(windows::CTmhero));
         QVERIFY(v->isVisible());
         QVERIFY(!p.roster()->isVisible());
     }

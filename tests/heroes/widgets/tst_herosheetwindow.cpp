@@ -6,6 +6,7 @@
 #include "shell/widgets/qtwindowmanager.h"
 #include "app/registerwindows.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,15 +57,15 @@ struct Program {
         dir.copyGameData(u"monsters.cfg"_s);
         Player_Save(u"hero1.boh"_s, hero(u"Żmija"_s));
         registerWindows(windows);
-        windows.load(u"Starter"_s);
+        windows.load(windows::Starter);
     }
-    FormView* sheet() const { return windows.view(u"FHero"_s); }
+    FormView* sheet() const { return windows.view(windows::FHero); }
     // The sheets that exist, loaded or waiting for their deletion.
     int sheets() const
     {
         int n = 0;
         for (QWidget* w : QApplication::allWidgets())
-            n += w->objectName() == u"FHero"_s && qobject_cast<FormView*>(w) ? 1 : 0;
+            n += w->objectName() == windows::FHero && qobject_cast<FormView*>(w) ? 1 : 0;
         return n;
     }
 };
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(v->minimumSize(), v->maximumSize());
         QCOMPARE(v->windowType(), Qt::Dialog);
         QVERIFY(!(v->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(v->windowHandle()->transientParent(), p.windows.view(u"Pelmorian"_s)->windowHandle());
+        QCOMPARE(v->windowHandle()->transientParent(), p.windows.view(windows::Pelmorian)->windowHandle());
         const QImage shot = v->grab().toImage();
         QCOMPARE(shot.pixelColor(3, 272), QColor(0x00, 0x40, 0x40));
 
@@ -164,15 +165,15 @@ private slots:
         openHeroSheet(p.windows);
         QPointer<FormView> sheet(p.sheet());
         QTest::mouseClick(get<QAbstractButton>(sheet, u"HeroClose"_s), Qt::LeftButton);
-        QVERIFY(!p.windows.isLoaded(u"FHero"_s));
+        QVERIFY(!p.windows.isLoaded(windows::FHero));
         QTRY_VERIFY(sheet.isNull());
 
         openHeroSheet(p.windows);
         sheet = p.sheet();
         QVERIFY(sheet->close());
-        QVERIFY(!p.windows.isLoaded(u"FHero"_s));
+        QVERIFY(!p.windows.isLoaded(windows::FHero));
         QTRY_VERIFY(sheet.isNull());
-        QVERIFY(p.windows.view(u"Pelmorian"_s)->isVisible());
+        QVERIFY(p.windows.view(windows::Pelmorian)->isVisible());
     }
 
     // A broken file: the sheet opens without a hero and says which file.
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(get<QLabel>(v, u"Imie"_s)->text(), QString());
         QCOMPARE(get<QListWidget>(v, u"Stwory"_s)->count(), 0);
         QTest::mouseClick(get<QAbstractButton>(v, u"HeroClose"_s), Qt::LeftButton);
-        QVERIFY(!p.windows.isLoaded(u"FHero"_s));
+        QVERIFY(!p.windows.isLoaded(windows::FHero));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "shell/widgets/formview.h"
 #include "shell/widgets/qtwindowmanager.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -56,7 +57,7 @@ struct PrefightSaw {
 
 class PrefightStandIn final : public FormModel {
 public:
-    PrefightStandIn() : FormModel(u"Prefight"_s) {}
+    PrefightStandIn() : FormModel(windows::Prefight) {}
     void Form_Load() override
     {
         ++PrefightSaw::loads;
@@ -82,15 +83,15 @@ struct Program {
         dir.write(u"sklep.cfg"_s, crlf({u"hero1.boh"_s, num(mode)}));
         Player_Save(u"hero1.boh"_s, visitor());
         registerWindows(windows);
-        windows.registerWindow(u"Prefight"_s, [](QtWindowManager&) { return new PrefightStandInView; });
+        windows.registerWindow(windows::Prefight, [](QtWindowManager&) { return new PrefightStandInView; });
         PrefightSaw::pref.clear();
         PrefightSaw::hero.clear();
         PrefightSaw::loads = 0;
     }
     FormView* openShop()
     {
-        windows.show(u"CTsklep"_s);
-        return windows.view(u"CTsklep"_s);
+        windows.show(windows::CTsklep);
+        return windows.view(windows::CTsklep);
     }
 };
 
@@ -155,7 +156,7 @@ private slots:
         FormView* v = p.openShop();
         QVERIFY(v);
         QVERIFY(v->isVisible());
-        QCOMPARE(v->objectName(), u"CTsklep"_s);
+        QCOMPARE(v->objectName(), windows::CTsklep);
         QCOMPARE(v->windowTitle(), u"Sklep "_s);
         QCOMPARE(v->size(), QSize(796, 585));
         QCOMPARE(v->minimumSize(), v->maximumSize());
@@ -194,11 +195,11 @@ private slots:
 
         QPointer<FormView> gone(v);
         QTest::mouseClick(get<QPushButton>(v, u"w8"_s), Qt::LeftButton);
-        QVERIFY(!p.windows.isLoaded(u"CTsklep"_s));
+        QVERIFY(!p.windows.isLoaded(windows::CTsklep));
         QVERIFY(!v->isVisible());
         QTRY_VERIFY(gone.isNull());
         QCOMPARE(PrefightSaw::loads, 1);
-        QVERIFY(p.windows.view(u"Prefight"_s)->isVisible());
+        QVERIFY(p.windows.view(windows::Prefight)->isVisible());
 
         const QByteArray pref = crlf({u"hero1.boh"_s, u" 27 "_s, u" 33 "_s, u"monsters.cfg"_s});
         QCOMPARE(PrefightSaw::pref, pref);
@@ -227,7 +228,7 @@ private slots:
         QCOMPARE(get<QLabel>(v, u"wyp_0"_s)->text(), u"1"_s);
         QPointer<FormView> gone(v);
         QVERIFY(v->close());
-        QVERIFY(!p.windows.isLoaded(u"CTsklep"_s));
+        QVERIFY(!p.windows.isLoaded(windows::CTsklep));
         QTRY_VERIFY(gone.isNull());
         QCOMPARE(p.dir.read(u"hero1.boh"_s), before);
         QVERIFY(!p.dir.exists(u"pref.cfg"_s));
@@ -252,7 +253,7 @@ private slots:
         QVERIFY2(alert->text().contains(u"hero1.boh"_s), qPrintable(alert->text()));
         QVERIFY(!get<QPushButton>(v, u"w1"_s)->isEnabled());
         QTest::mouseClick(get<QPushButton>(v, u"w1"_s), Qt::LeftButton);
-        QVERIFY(p.windows.isLoaded(u"CTsklep"_s));
+        QVERIFY(p.windows.isLoaded(windows::CTsklep));
         QVERIFY(!p.dir.exists(u"pref.cfg"_s));
     }
 

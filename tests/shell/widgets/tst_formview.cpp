@@ -4,6 +4,7 @@
 #include "shell/widgets/qtwindowmanager.h"
 #include "focusmarks.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -588,12 +589,12 @@ private slots:
     void unregisteredWindowIsIgnored()
     {
         QtWindowManager windows;
-        windows.show(u"CTmhero"_s);
-        windows.load(u"CTsklep"_s);
-        windows.hide(u"CTmhero"_s);
-        windows.unload(u"CTmhero"_s);
-        QVERIFY(!windows.isLoaded(u"CTmhero"_s));
-        QVERIFY(!windows.view(u"CTsklep"_s));
+        windows.show(windows::CTmhero);
+        windows.load(windows::CTsklep);
+        windows.hide(windows::CTmhero);
+        windows.unload(windows::CTmhero);
+        QVERIFY(!windows.isLoaded(windows::CTmhero));
+        QVERIFY(!windows.view(windows::CTsklep));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "shell/widgets/qtwindowmanager.h"
 #include "app/registerwindows.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,10 +32,10 @@ struct Program {
     Program()
     {
         registerWindows(windows);
-        windows.load(u"Starter"_s);
+        windows.load(windows::Starter);
     }
-    FormView* title() const { return windows.view(u"Pelmorian"_s); }
-    FormView* roster() const { return windows.view(u"Main"_s); }
+    FormView* title() const { return windows.view(windows::Pelmorian); }
+    FormView* roster() const { return windows.view(windows::Main); }
     template <class W> W* in(FormView* view, const QString& name) const
     {
         W* w = view ? view->findChild<W*>(name) : nullptr;
@@ -80,12 +81,12 @@ private slots:
         // The roster loads once, so the generator is seeded once and not drawn.
         QCOMPARE(dice.seeds.size(), 1);
         QCOMPARE(dice.draws, 0);
-        QVERIFY(!p.windows.isLoaded(u"Starter"_s));
+        QVERIFY(!p.windows.isLoaded(windows::Starter));
         FormView* title = p.title();
         FormView* roster = p.roster();
         QVERIFY(title && roster);
-        QCOMPARE(title->objectName(), u"Pelmorian"_s);
-        QCOMPARE(roster->objectName(), u"Main"_s);
+        QCOMPARE(title->objectName(), windows::Pelmorian);
+        QCOMPARE(roster->objectName(), windows::Main);
         QVERIFY(title->isVisible());
         QVERIFY(roster->isVisible());
         // The roster was shown last, after the title, so it is the active window in front.
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(p.dir.read(u"makehro.cfg"_s), crlf({u"hero1.boh"_s, u" 7"_s}));
         QCOMPARE(p.in<QLabel>(roster, u"Czygra_0"_s)->text(), u"+"_s);
         QVERIFY(!roster->isVisible());
-        QVERIFY(p.windows.isLoaded(u"Main"_s));
+        QVERIFY(p.windows.isLoaded(windows::Main));
         QVERIFY(p.title()->isVisible());
     }
 
@@ -172,7 +173,7 @@ private slots:
         QVERIFY(alert);
         QVERIFY(alert->isVisible());
         QVERIFY(!alert->isModal());
-        QCOMPARE(alert->windowTitle(), u"Pelmorian"_s);
+        QCOMPARE(alert->windowTitle(), windows::Pelmorian);
         QCOMPARE(alert->icon(), QMessageBox::Warning);
         QCOMPARE(alert->text(), u"Liczba punktów startowych musi leżeć między -32768\u00A0a\u00A032767."_s);
         QVERIFY(roster->model().alert().isEmpty());
@@ -189,12 +190,12 @@ private slots:
         Program p;
         FormView* roster = p.roster();
         QTest::mouseClick(p.in<QPushButton>(roster, u"GraczM_0"_s), Qt::LeftButton);
-        p.windows.show(u"Main"_s);
+        p.windows.show(windows::Main);
         p.dir.write(u"hero1.boh"_s, QByteArray()); // as creation saves him
         NewGame::heroSaved(u"hero1.boh"_s);
         QPointer<FormView> old(roster);
         QTest::mouseClick(p.in<QPushButton>(roster, u"Start"_s), Qt::LeftButton);
-        QVERIFY(!p.windows.isLoaded(u"Main"_s));
+        QVERIFY(!p.windows.isLoaded(windows::Main));
         QVERIFY(p.dir.exists(u"gra.cfg"_s));
         QVERIFY(p.dir.exists(u"sklep.cfg"_s));
         QTRY_VERIFY(old.isNull());
@@ -207,11 +208,11 @@ private slots:
         Program p;
         FormView* roster = p.roster();
         QTest::mouseClick(p.in<QPushButton>(roster, u"GraczM_0"_s), Qt::LeftButton);
-        p.windows.show(u"Main"_s);
+        p.windows.show(windows::Main);
         QVERIFY(roster->close());
-        QVERIFY(!p.windows.isLoaded(u"Main"_s));
+        QVERIFY(!p.windows.isLoaded(windows::Main));
         QVERIFY(p.title()->isVisible());
-        p.windows.show(u"Main"_s);
+        p.windows.show(windows::Main);
         QCOMPARE(p.in<QLabel>(p.roster(), u"Czygra_0"_s)->text(), QString());
     }
 
@@ -221,15 +222,15 @@ private slots:
         Program p;
         QTest::mouseClick(p.in<QPushButton>(p.roster(), u"GraczM_0"_s), Qt::LeftButton);
         QFile::remove(p.dir.path() + u"/makehro.cfg"_s);
-        p.windows.show(u"Main"_s);
+        p.windows.show(windows::Main);
 
         QEventLoop loop;
         QTimer::singleShot(0, p.title(), [&p] { p.title()->close(); });
         QTimer::singleShot(5000, &loop, [&loop] { loop.exit(99); });
         QCOMPARE(loop.exec(), 0);
         QVERIFY(p.windows.quitRequested());
-        QVERIFY(!p.windows.isLoaded(u"Pelmorian"_s));
-        QVERIFY(!p.windows.isLoaded(u"Main"_s));
+        QVERIFY(!p.windows.isLoaded(windows::Pelmorian));
+        QVERIFY(!p.windows.isLoaded(windows::Main));
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY(!w->isVisible());
         QVERIFY(QDir(p.dir.path()).isEmpty());

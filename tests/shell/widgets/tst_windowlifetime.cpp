@@ -3,6 +3,7 @@
 #include "shell/widgets/qtwindowmanager.h"
 #include "app/registerwindows.h"
 #include "testsupport.h"
+#include "datafiles/windownames.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -33,7 +34,7 @@ struct Program {
     {
         dir.copyGameData(u"bron.cfg"_s);
         registerWindows(windows);
-        windows.load(u"Starter"_s);
+        windows.load(windows::Starter);
     }
     bool click(const QString& window, const QString& button) const
     {
@@ -47,13 +48,13 @@ struct Program {
     // "Stwórz", a look at the window, "Zapisz", and the window gone for good.
     bool createOnce() const
     {
-        if (!click(u"Main"_s, u"GraczM_0"_s))
+        if (!click(windows::Main, u"GraczM_0"_s))
             return false;
-        QPointer<FormView> creation(windows.view(u"CTmhero"_s));
+        QPointer<FormView> creation(windows.view(windows::CTmhero));
         if (!creation)
             return false;
         creation->grab();
-        if (!click(u"CTmhero"_s, u"Save"_s))
+        if (!click(windows::CTmhero, u"Save"_s))
             return false;
         // What the event loop does between two clicks of a player.
         QCoreApplication::processEvents();
@@ -93,18 +94,18 @@ private slots:
         qApp->installEventFilter(&order);
         Program p;
         qApp->removeEventFilter(&order);
-        QCOMPARE(order.shown, (QStringList{u"Pelmorian"_s, u"Main"_s}));
-        QTRY_COMPARE(QApplication::activeWindow(), p.windows.view(u"Main"_s));
-        FormView* title = p.windows.view(u"Pelmorian"_s);
-        FormView* roster = p.windows.view(u"Main"_s);
+        QCOMPARE(order.shown, (QStringList{windows::Pelmorian, windows::Main}));
+        QTRY_COMPARE(QApplication::activeWindow(), p.windows.view(windows::Main));
+        FormView* title = p.windows.view(windows::Pelmorian);
+        FormView* roster = p.windows.view(windows::Main);
         QVERIFY(title && roster);
         QVERIFY(!title->parentWidget());
         QCOMPARE(roster->parentWidget(), title);
         QVERIFY(roster->isWindow());
         QVERIFY(roster->windowHandle());
         QCOMPARE(roster->windowHandle()->transientParent(), title->windowHandle());
-        QVERIFY(p.click(u"Main"_s, u"GraczM_0"_s));
-        FormView* creation = p.windows.view(u"CTmhero"_s);
+        QVERIFY(p.click(windows::Main, u"GraczM_0"_s));
+        FormView* creation = p.windows.view(windows::CTmhero);
         QVERIFY(creation && creation->isVisible());
         QCOMPARE(creation->windowHandle()->transientParent(), title->windowHandle());
         QCOMPARE(creation->grab().toImage().pixelColor(2, 300), QColor(0x00, 0x80, 0x00));
