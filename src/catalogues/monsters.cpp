@@ -37,7 +37,7 @@ void writeMonster(TextFileWriter& w, const MonsterRecord& m)
     w.number(m.Armour);
 }
 
-MonsterCatalogue LoadMonsters(const QString& fileName, int capacity)
+MonsterCatalogue readMonsters(const QString& fileName, int capacity)
 {
     TextFileReader r(fileName);
     MonsterCatalogue c;

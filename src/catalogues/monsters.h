@@ -47,6 +47,6 @@ struct MonsterCatalogue {
 // catalogue larger than the table or smaller than the 45 monsters the
 // destinations and kill counters need, a group size outside 1 to 26 or a
 // picture outside the game folder.
-MonsterCatalogue LoadMonsters(const QString& fileName, int capacity);
+MonsterCatalogue readMonsters(const QString& fileName, int capacity);
 
 } // namespace pel

@@ -74,9 +74,12 @@ const QStringList& rangedWeaponNames()
 
 int weaponCapacity(WeaponReader reader) { return reader == WeaponReader::Fight ? 101 : 11; }
 
-WeaponCatalogue LoadWeapons(WeaponReader reader) { return LoadWeapons(reader, QLatin1String(WeaponCatalogue::FileName)); }
+WeaponCatalogue readWeapons(WeaponReader reader)
+{
+    return readWeapons(reader, QLatin1String(WeaponCatalogue::FileName));
+}
 
-WeaponCatalogue LoadWeapons(WeaponReader reader, const QString& fileName)
+WeaponCatalogue readWeapons(WeaponReader reader, const QString& fileName)
 {
     TextFileReader r(fileName);
     WeaponCatalogue c;

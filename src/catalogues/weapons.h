@@ -43,8 +43,8 @@ struct WeaponCatalogue {
 // Reads bron.cfg from the working directory. A missing or short file, a
 // number beyond 16 bits, more entries than the window holds, or a sound file
 // outside the game folder throws DataError naming the file and line.
-WeaponCatalogue LoadWeapons(WeaponReader reader);
-WeaponCatalogue LoadWeapons(WeaponReader reader, const QString& fileName);
+WeaponCatalogue readWeapons(WeaponReader reader);
+WeaponCatalogue readWeapons(WeaponReader reader, const QString& fileName);
 
 int weaponCapacity(WeaponReader reader);
 

@@ -35,7 +35,7 @@ void saveFightCfg(const FightCfg& cfg)
     WorkDir::replaceFile(QLatin1String(FightCfg::FileName), fightCfgBytes(cfg), WorkDir::Keep::ForThisRun);
 }
 
-FightCfg LoadFightCfg()
+FightCfg readFightCfg()
 {
     TextFileReader r{QLatin1String(FightCfg::FileName)};
     FightCfg cfg;

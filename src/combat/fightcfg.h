@@ -28,6 +28,6 @@ FightCfg fightCfgFor(qint16 initiative, const QString& heroFile, qint16 tabakaBo
 // The file as saveFightCfg() writes it; throws DataError.
 QByteArray fightCfgBytes(const FightCfg& cfg);
 void saveFightCfg(const FightCfg& cfg);
-FightCfg LoadFightCfg();
+FightCfg readFightCfg();
 
 } // namespace pel

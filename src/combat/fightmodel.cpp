@@ -194,7 +194,7 @@ void FightModel::LoadFightCfg()
 {
     // The reader refuses a group outside 1 to 26 and a monster number outside
     // the 45 kill counters, so every index below stays inside the tables.
-    const FightCfg cfg = pel::LoadFightCfg();
+    const FightCfg cfg = pel::readFightCfg();
     MonsterFirst = cfg.MonsterFirst;
     HeroFile = cfg.HeroFile;
     TabakaBonus = cfg.TabakaBonus;
@@ -215,7 +215,7 @@ void FightModel::Player_Load() { Hero = pel::Player_Load(HeroFile); }
 
 void FightModel::LoadWeapons()
 {
-    const WeaponCatalogue c = pel::LoadWeapons(WeaponReader::Fight);
+    const WeaponCatalogue c = pel::readWeapons(WeaponReader::Fight);
     WeaponsWW = c.WeaponsWW;
     WeaponsSS = c.WeaponsSS;
     CountWW = qint16(c.CountWW);

@@ -139,7 +139,7 @@ void PrefightModel::Form_Load()
 
 void PrefightModel::LoadMonsters()
 {
-    MonsterCatalogue catalogue = pel::LoadMonsters(MonsterFile, MonsterCatalogue::PrefightCapacity);
+    MonsterCatalogue catalogue = pel::readMonsters(MonsterFile, MonsterCatalogue::PrefightCapacity);
     MonsterCount = catalogue.MonsterCount;
     Monsters = std::move(catalogue.Monsters);
 }

@@ -95,7 +95,7 @@ std::optional<InterruptedGame> InterruptedGame::find(QString* why)
             visitor = PrefCfg::load().HeroFile;
         } else {
             handover = QLatin1String(FightCfg::FileName);
-            visitor = LoadFightCfg().HeroFile;
+            visitor = readFightCfg().HeroFile;
         }
         if (visitor != gra.HeroFiles.first())
             throw DataError(QStringLiteral("plik %1 nazywa bohatera %2, a kolej według pliku %3 jest na %4.")

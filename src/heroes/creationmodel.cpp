@@ -107,7 +107,7 @@ void CTmheroModel::Form_Load()
         const MakehroCfg cfg = MakehroCfg::load();
         ctl(QStringLiteral("Plik")).text = cfg.HeroFile;
         Points::write(*this, cfg.StartPoints);
-        state_.Weapons = LoadWeapons(WeaponReader::Creation);
+        state_.Weapons = readWeapons(WeaponReader::Creation);
         weapons_.FillWeaponLists();
     } catch (const DataError& e) {
         ctl(QStringLiteral("Save")).enabled = false;

@@ -112,11 +112,11 @@ void FHeroModel::checkLevels() const
     }
 }
 
-void FHeroModel::LoadWeapons() { weapons_ = pel::LoadWeapons(WeaponReader::Sheet); }
+void FHeroModel::LoadWeapons() { weapons_ = pel::readWeapons(WeaponReader::Sheet); }
 
 void FHeroModel::LoadMonsters()
 {
-    monsters_ = pel::LoadMonsters(QLatin1String(MonsterCatalogue::FileName), MonsterCatalogue::SheetCapacity);
+    monsters_ = pel::readMonsters(QLatin1String(MonsterCatalogue::FileName), MonsterCatalogue::SheetCapacity);
 }
 
 void FHeroModel::ShowHero()

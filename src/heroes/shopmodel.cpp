@@ -106,7 +106,7 @@ void CTsklepModel::Form_Load()
     // The hero is read whole by now; without the catalogue he can still buy
     // everything else and leave, his weapons kept as the file had them.
     try {
-        state_.Weapons = LoadWeapons(WeaponReader::Shop);
+        state_.Weapons = readWeapons(WeaponReader::Shop);
     } catch (const DataError& e) {
         setAlert(e.message());
     }

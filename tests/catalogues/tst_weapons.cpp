@@ -91,7 +91,7 @@ void expectError(WeaponReader reader, const QStringList& lines, int line)
     WorkingDir wd;
     wd.write(QStringLiteral("bron.cfg"), crlf(lines));
     try {
-        LoadWeapons(reader);
+        readWeapons(reader);
         QFAIL("no DataError");
     } catch (const DataError& e) {
         QVERIFY2(e.message().contains(QStringLiteral("bron.cfg")), qPrintable(e.message()));
@@ -132,7 +132,7 @@ void TestWeapons::twentyNames()
 
     WorkingDir wd;
     wd.write(QStringLiteral("bron.cfg"), crlf(catalogue(kMelee, kRanged)));
-    const WeaponCatalogue c = LoadWeapons(reader);
+    const WeaponCatalogue c = readWeapons(reader);
 
     QCOMPARE(c.CountWW, 10.0);
     QCOMPARE(c.CountSS, 10.0);
@@ -158,7 +158,7 @@ void TestWeapons::meleeCountZero()
 
     WorkingDir wd;
     wd.write(QStringLiteral("bron.cfg"), crlf(catalogue({}, kRanged)));
-    const WeaponCatalogue c = LoadWeapons(reader);
+    const WeaponCatalogue c = readWeapons(reader);
     QCOMPARE(c.readWW, 0);
     QCOMPARE(c.WeaponsWW[0], WeaponRecord{});
     QCOMPARE(c.readSS, 10);
@@ -174,7 +174,7 @@ void TestWeapons::eleventhEntry()
 
     WorkingDir wd;
     wd.write(QStringLiteral("bron.cfg"), crlf(catalogue(numbered(kMelee, 11), numbered(kRanged, 11))));
-    const WeaponCatalogue c = LoadWeapons(reader);
+    const WeaponCatalogue c = readWeapons(reader);
     QCOMPARE(c.readWW, 11);
     QCOMPARE(c.readSS, 11);
     QCOMPARE(c.WeaponsWW[10], weapon(QStringLiteral("Zapas 10"), true, 10));
@@ -208,7 +208,7 @@ void TestWeapons::twelveEntries()
     }
     WorkingDir wd;
     wd.write(QStringLiteral("bron.cfg"), crlf(lines));
-    const WeaponCatalogue c = LoadWeapons(reader);
+    const WeaponCatalogue c = readWeapons(reader);
     QCOMPARE(melee ? c.readWW : c.readSS, 12);
     QCOMPARE((melee ? c.WeaponsWW : c.WeaponsSS)[11].Name, QStringLiteral("Zapas 11"));
 }
@@ -241,7 +241,7 @@ void TestWeapons::meleeFlag()
     lines[1 + 6] = text; // line 7 of melee entry 0
     WorkingDir wd;
     wd.write(QStringLiteral("bron.cfg"), crlf(lines));
-    const WeaponCatalogue c = LoadWeapons(reader);
+    const WeaponCatalogue c = readWeapons(reader);
     QCOMPARE(int(c.WeaponsWW[0].Special1), special1);
     QCOMPARE(c.WeaponsWW[0].Special2, qint16(0)); // and the next line is still its own
 }
@@ -275,7 +275,7 @@ void TestWeapons::creationCount()
     const QStringList lines = listLines(count, names, true) + listLines(countLine(1), kRanged.mid(0, 1), false);
     WorkingDir wd;
     wd.write(QStringLiteral("bron.cfg"), crlf(lines));
-    const WeaponCatalogue c = LoadWeapons(WeaponReader::Creation);
+    const WeaponCatalogue c = readWeapons(WeaponReader::Creation);
     QCOMPARE(c.readWW, entries);
     QCOMPARE(namesOf(c.WeaponsWW, entries), names);
     QCOMPARE(c.readSS, 1);
@@ -308,7 +308,7 @@ void TestWeapons::soundFile()
     }
     WorkingDir wd;
     wd.write(QStringLiteral("bron.cfg"), crlf(lines));
-    QCOMPARE(LoadWeapons(WeaponReader::Fight).WeaponsSS[3].SoundFile, sound);
+    QCOMPARE(readWeapons(WeaponReader::Fight).WeaponsSS[3].SoundFile, sound);
 }
 
 void TestWeapons::loadErrors_data()
@@ -335,7 +335,7 @@ void TestWeapons::loadErrors()
     if (line == 0) {
         WorkingDir wd;
         try {
-            LoadWeapons(reader);
+            readWeapons(reader);
             QFAIL("no DataError");
         } catch (const DataError& e) {
             QVERIFY2(e.message().contains(QStringLiteral("bron.cfg")), qPrintable(e.message()));
@@ -378,7 +378,7 @@ void TestWeapons::countQuotedAsWritten()
     WorkingDir wd;
     wd.write(QStringLiteral("bron.cfg"), crlf(listLines(count, kMelee, true)));
     try {
-        LoadWeapons(reader);
+        readWeapons(reader);
         QFAIL("no DataError");
     } catch (const DataError& e) {
         QCOMPARE(e.message(), message);

@@ -115,7 +115,7 @@ void TestMonsters::catalogue()
 
     WorkingDir wd;
     writeCatalogue(45, 45);
-    const MonsterCatalogue c = LoadMonsters(QStringLiteral("monsters.cfg"), capacity);
+    const MonsterCatalogue c = readMonsters(QStringLiteral("monsters.cfg"), capacity);
     QCOMPARE(c.MonsterCount, qint16(45));
     QCOMPARE(c.Monsters.size(), capacity);
     for (int i = 0; i < 45; ++i)
@@ -150,7 +150,7 @@ void TestMonsters::catalogueSize()
 
     WorkingDir wd;
     writeCatalogue(count, std::max(count, 0));
-    const auto load = [&] { return LoadMonsters(QStringLiteral("monsters.cfg"), capacity); };
+    const auto load = [&] { return readMonsters(QStringLiteral("monsters.cfg"), capacity); };
     if (!loads) {
         expectError(load, QStringLiteral("monsters.cfg"), 1);
         return;
@@ -191,7 +191,7 @@ void TestMonsters::badRecord()
     lines[line - 1] = text;
     wd.write(QStringLiteral("monsters.cfg"), crlf(lines));
 
-    const auto load = [] { return LoadMonsters(QStringLiteral("monsters.cfg"), MonsterCatalogue::PrefightCapacity); };
+    const auto load = [] { return readMonsters(QStringLiteral("monsters.cfg"), MonsterCatalogue::PrefightCapacity); };
     if (refused)
         expectError(load, QStringLiteral("monsters.cfg"), line);
     else
@@ -221,7 +221,7 @@ void TestMonsters::monsterFirst()
     m.Speed = qint16(speed);
     saveFightCfg(fightCfgFor(qint16(initiative), QStringLiteral("hero1.boh"), 0, 0, m, 0));
     QVERIFY(wd.read(QStringLiteral("fight.cfg")).startsWith(line1));
-    QCOMPARE(LoadFightCfg().MonsterFirst, qint16(line1 == QByteArray(" 1 \r\n") ? 1 : 0));
+    QCOMPARE(readFightCfg().MonsterFirst, qint16(line1 == QByteArray(" 1 \r\n") ? 1 : 0));
 }
 
 // Endurance brought below zero by poison is written as "-4 "; no Tabaka and
@@ -240,14 +240,14 @@ void TestMonsters::fightCfg()
     want.HeroFile = QStringLiteral("hero2.boh");
     want.Monster = poisoned();
     want.MonsterIndex = 44;
-    QCOMPARE(LoadFightCfg(), want);
+    QCOMPARE(readFightCfg(), want);
 
     // Bonuses of the preparation, and back again.
     want.MonsterFirst = 0;
     want.TabakaBonus = 3;
     want.ImmortalRounds = -2;
     saveFightCfg(want);
-    QCOMPARE(LoadFightCfg(), want);
+    QCOMPARE(readFightCfg(), want);
 }
 
 void TestMonsters::fightCfgRefusals_data()
@@ -278,7 +278,7 @@ void TestMonsters::fightCfgRefusals()
             lines[line - 1] = text;
         wd.write(QStringLiteral("fight.cfg"), crlf(lines));
     }
-    expectError([] { return LoadFightCfg(); }, QStringLiteral("fight.cfg"), line);
+    expectError([] { return readFightCfg(); }, QStringLiteral("fight.cfg"), line);
 }
 
 // A catalogue may quote a name with a comma; carried on to fight.cfg it must
@@ -295,7 +295,7 @@ void TestMonsters::commasInTexts()
     MonsterRecord beetle = monster(0);
     beetle.Name = QStringLiteral("Żuk, Gnojarz");
     beetle.Picture = QStringLiteral("żuki, duże.bmp");
-    const MonsterCatalogue c = LoadMonsters(QStringLiteral("monsters.cfg"), MonsterCatalogue::PrefightCapacity);
+    const MonsterCatalogue c = readMonsters(QStringLiteral("monsters.cfg"), MonsterCatalogue::PrefightCapacity);
     QCOMPARE(c.Monsters[0], beetle);
     QCOMPARE(c.Monsters[1], monster(1));
 
@@ -303,7 +303,7 @@ void TestMonsters::commasInTexts()
     cfg.HeroFile = QStringLiteral("hero1.boh");
     cfg.Monster = beetle;
     saveFightCfg(cfg);
-    QCOMPARE(LoadFightCfg(), cfg);
+    QCOMPARE(readFightCfg(), cfg);
 
     // Written back, the catalogue is what it was.
     TextFileWriter w;

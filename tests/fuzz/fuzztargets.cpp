@@ -336,7 +336,7 @@ QString weapons(const QByteArray& input, WeaponReader reader)
     const QString name = QLatin1String(WeaponCatalogue::FileName);
     writeFile(name, input);
     return guarded(name, [&] {
-        const WeaponCatalogue c = LoadWeapons(reader);
+        const WeaponCatalogue c = readWeapons(reader);
         const int capacity = weaponCapacity(reader);
         QStringList problems;
         if (c.WeaponsWW.size() != capacity || c.WeaponsSS.size() != capacity)
@@ -356,7 +356,7 @@ QString monsters(const QByteArray& input, int capacity)
     const QString name = QLatin1String(MonsterCatalogue::FileName);
     writeFile(name, input);
     return guarded(name, [&] {
-        const MonsterCatalogue c = LoadMonsters(name, capacity);
+        const MonsterCatalogue c = readMonsters(name, capacity);
         QStringList problems;
         if (c.Monsters.size() != capacity)
             problems << QStringLiteral("a table of %1 places").arg(c.Monsters.size());
@@ -381,7 +381,7 @@ QString monsters(const QByteArray& input, int capacity)
             problems << roundTrip(
                 copy, texts, [&] { w.commit(copy, WorkDir::Keep::ForThisRun); },
                 [&] {
-                    const MonsterCatalogue back = LoadMonsters(copy, capacity);
+                    const MonsterCatalogue back = readMonsters(copy, capacity);
                     return back.MonsterCount == c.MonsterCount && back.Monsters == c.Monsters;
                 });
         }
@@ -394,7 +394,7 @@ QString fightCfg(const QByteArray& input)
     const QString name = QLatin1String(FightCfg::FileName);
     writeFile(name, input);
     return guarded(name, [&] {
-        const FightCfg cfg = LoadFightCfg();
+        const FightCfg cfg = readFightCfg();
         QStringList problems;
         if (cfg.MonsterIndex < 0 || cfg.MonsterIndex > 44)
             problems << QStringLiteral("monster number %1").arg(cfg.MonsterIndex);
@@ -405,7 +405,7 @@ QString fightCfg(const QByteArray& input)
         if (problems.join(QString()).isEmpty())
             problems << roundTrip(
                 name, {cfg.HeroFile, cfg.Monster.Name, cfg.Monster.Picture}, [&] { saveFightCfg(cfg); },
-                [&] { return LoadFightCfg() == cfg; });
+                [&] { return readFightCfg() == cfg; });
         return join(problems);
     });
 }

@@ -44,7 +44,7 @@ public:
     // Reads the catalogue the way the variant's window does and fills the lists.
     void loadWeapons(PanelVariant variant)
     {
-        state.Weapons = LoadWeapons(variant == PanelVariant::Creation ? WeaponReader::Creation : WeaponReader::Shop);
+        state.Weapons = readWeapons(variant == PanelVariant::Creation ? WeaponReader::Creation : WeaponReader::Shop);
         weapons.FillWeaponLists();
     }
 

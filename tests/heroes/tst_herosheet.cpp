@@ -127,7 +127,7 @@ private slots:
             hero.Kills[kills[i]] = qint16(kills[i + 1]);
         Table t(hero);
         // "@i" stands for the name of record i of the game's catalogue.
-        const MonsterCatalogue game = LoadMonsters(u"monsters.cfg"_s, MonsterCatalogue::SheetCapacity);
+        const MonsterCatalogue game = readMonsters(u"monsters.cfg"_s, MonsterCatalogue::SheetCapacity);
         for (QString& entry : monsters) {
             if (entry.startsWith(u'@'))
                 entry = game.Monsters[entry.mid(1, entry.indexOf(u' ') - 1).toInt()].Name

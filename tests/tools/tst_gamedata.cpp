@@ -144,7 +144,7 @@ void TstGamedata::weaponNamesInOrder_data()
 void TstGamedata::weaponNamesInOrder()
 {
     QFETCH(WeaponReader, reader);
-    const WeaponCatalogue c = LoadWeapons(reader);
+    const WeaponCatalogue c = readWeapons(reader);
     QCOMPARE(c.readWW, 10);
     QCOMPARE(c.readSS, 10);
     QStringList melee, ranged;
@@ -158,7 +158,7 @@ void TstGamedata::weaponNamesInOrder()
 
 void TstGamedata::weaponSpecialsAndPrices()
 {
-    const WeaponCatalogue c = LoadWeapons(WeaponReader::Fight);
+    const WeaponCatalogue c = readWeapons(WeaponReader::Fight);
     for (int i = 0; i < 10; ++i) {
         const bool spells = i >= 1 && i <= 4;
         QVERIFY2(c.WeaponsWW[i].Special1 == (spells ? 1 : 0), qPrintable(c.WeaponsWW[i].Name));
@@ -186,7 +186,7 @@ void TstGamedata::weaponSpecialsAndPrices()
 
 void TstGamedata::monsterCatalogue()
 {
-    const MonsterCatalogue c = LoadMonsters(QLatin1String(MonsterCatalogue::FileName), MonsterCatalogue::SheetCapacity);
+    const MonsterCatalogue c = readMonsters(QLatin1String(MonsterCatalogue::FileName), MonsterCatalogue::SheetCapacity);
     QCOMPARE(c.MonsterCount, qint16(45));
     QCOMPARE(c.Monsters[44].Name, QString::fromUtf8(kFinalMonster));
     QSet<QString> names, pictures;
@@ -204,7 +204,7 @@ void TstGamedata::monsterCatalogue()
 
 void TstGamedata::destinationsStepUp()
 {
-    const MonsterCatalogue c = LoadMonsters(QLatin1String(MonsterCatalogue::FileName), MonsterCatalogue::SheetCapacity);
+    const MonsterCatalogue c = readMonsters(QLatin1String(MonsterCatalogue::FileName), MonsterCatalogue::SheetCapacity);
     // The shop's destinations in order, the mixed "Pandoria" (1 to 45) left out.
     const int ranges[][2] = {{1, 5},   {4, 9},   {8, 13},  {12, 17}, {16, 21}, {20, 25},
                              {24, 29}, {27, 33}, {32, 37}, {36, 41}, {42, 45}};
@@ -223,7 +223,7 @@ void TstGamedata::destinationsStepUp()
 
 void TstGamedata::picturesAreBitmaps()
 {
-    const MonsterCatalogue c = LoadMonsters(QLatin1String(MonsterCatalogue::FileName), MonsterCatalogue::SheetCapacity);
+    const MonsterCatalogue c = readMonsters(QLatin1String(MonsterCatalogue::FileName), MonsterCatalogue::SheetCapacity);
     QSet<QByteArray> seen;
     for (int i = 0; i < 45; ++i) {
         const QString& name = c.Monsters[i].Picture;
@@ -247,7 +247,7 @@ void TstGamedata::soundsAreWaves_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("shortest");
     QTest::addColumn<double>("longest");
-    const WeaponCatalogue c = LoadWeapons(WeaponReader::Fight);
+    const WeaponCatalogue c = readWeapons(WeaponReader::Fight);
     for (const auto* list : {&c.WeaponsWW, &c.WeaponsSS})
         for (int i = 0; i < 10; ++i)
             QTest::newRow(qPrintable((*list)[i].Name)) << (*list)[i].SoundFile << 0.2 << 1.0;

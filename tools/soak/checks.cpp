@@ -132,7 +132,7 @@ QStringList checkWorkingFiles()
         {GraCfg::FileName, [] { GraCfg::load(); }},
         {SklepCfg::FileName, [] { SklepCfg::load(); }},
         {PrefCfg::FileName, [] { PrefCfg::load(); }},
-        {FightCfg::FileName, [] { LoadFightCfg(); }},
+        {FightCfg::FileName, [] { readFightCfg(); }},
         {WznowCfg::FileName, [] { WznowCfg::load(); }},
     };
     for (const auto& [name, load] : handovers) {

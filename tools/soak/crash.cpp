@@ -363,7 +363,8 @@ public:
         } else if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0) {
             findings << QStringLiteral("a second copy in the same folder ended with status %1").arg(second.exitCode());
         }
-        if (out.contains(QLatin1String("windows:")) && out.section(QLatin1String("windows:"), 1).section(QLatin1Char('\n'), 0, 0).contains(pel::windows::Pelmorian))
+        if (out.contains(QLatin1String("windows:")) && out.section(QLatin1String("windows:"), 1).section(QLatin1Char('\n'), 0, 0)
+                .contains(pel::windows::Pelmorian))
             findings << QStringLiteral("a second copy in the same folder started the game beside the first (%1)")
                             .arg(out.section(QLatin1Char('\n'), 0, 0).trimmed());
         QStringList changed;
@@ -389,7 +390,8 @@ public:
             third.waitForFinished(5000);
         }
         const QString thirdOut = QString::fromUtf8(third.readAllStandardOutput());
-        if (!thirdOut.section(QLatin1String("windows:"), 1).section(QLatin1Char('\n'), 0, 0).contains(pel::windows::Pelmorian))
+        if (!thirdOut.section(QLatin1String("windows:"), 1).section(QLatin1Char('\n'), 0, 0)
+                .contains(pel::windows::Pelmorian))
             findings << QStringLiteral("after the first copy was killed, a new start did not come up (%1)")
                             .arg(thirdOut.trimmed().left(200));
         return findings;

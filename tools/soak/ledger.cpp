@@ -204,7 +204,7 @@ void judgeZakoncz(const Observed& a, const Observed& b, const QString& h, const 
     within(QStringLiteral("fight.cfg's snuff bonus"), b.fight->TabakaBonus, ha.Items[4] - hb.Items[4], 2, 12);
     within(QStringLiteral("fight.cfg's immortal rounds"), b.fight->ImmortalRounds, ha.Items[7] - hb.Items[7], 1, 6);
     try {
-        const MonsterCatalogue catalogue = LoadMonsters(monsterFile, MonsterCatalogue::PrefightCapacity);
+        const MonsterCatalogue catalogue = readMonsters(monsterFile, MonsterCatalogue::PrefightCapacity);
         const int index = b.fight->MonsterIndex;
         if (index >= 0 && index < catalogue.Monsters.size()) {
             const MonsterRecord& drawn = catalogue.Monsters[index];
@@ -346,7 +346,7 @@ Observed observeFolder(const QString& folder)
     read(GraCfg::FileName, [&] { o.gra = GraCfg::load(); });
     read(SklepCfg::FileName, [&] { o.sklep = SklepCfg::load(); });
     read(PrefCfg::FileName, [&] { o.pref = PrefCfg::load(); });
-    read(FightCfg::FileName, [&] { o.fight = LoadFightCfg(); });
+    read(FightCfg::FileName, [&] { o.fight = readFightCfg(); });
     read(WznowCfg::FileName, [&] { o.wznow = WznowCfg::load(); });
     QDir::setCurrent(previous);
     return o;

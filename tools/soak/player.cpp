@@ -371,7 +371,7 @@ QString Game::gameEnd()
         }
         if (!alive)
             return QStringLiteral("all heroes dead");
-        const QString monster = LoadFightCfg().Monster.Name;
+        const QString monster = readFightCfg().Monster.Name;
         if (monster == QString::fromUtf8(kFinalMonster))
             return QStringLiteral("victory over Król Zagłady");
         finding(QStringLiteral("the program ended with heroes alive (lives: %1) and \"Król Zagłady\" not beaten "

@@ -18,7 +18,7 @@ QString num(int v) { return (v >= 0 ? u" "_s : QString()) + QString::number(v) +
 // The monster of catalogue record `index`, as the pre-fight window draws it.
 MonsterRecord monster(int index)
 {
-    return LoadMonsters(u"monsters.cfg"_s, MonsterCatalogue::PrefightCapacity).Monsters.value(index);
+    return readMonsters(u"monsters.cfg"_s, MonsterCatalogue::PrefightCapacity).Monsters.value(index);
 }
 
 // fight.cfg as "Zakończ" writes it for that monster, line by line.
@@ -39,7 +39,7 @@ QByteArray sklepCfg(const QString& hero, int mode) { return crlf({hero, num(mode
 
 WeaponRecord weapon(const QString& name)
 {
-    const WeaponCatalogue c = LoadWeapons(WeaponReader::Fight);
+    const WeaponCatalogue c = readWeapons(WeaponReader::Fight);
     if (const int m = int(meleeWeaponNames().indexOf(name)); m >= 0)
         return c.WeaponsWW.value(m);
     return c.WeaponsSS.value(int(rangedWeaponNames().indexOf(name)));

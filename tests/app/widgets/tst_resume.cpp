@@ -215,7 +215,7 @@ private slots:
             QCOMPARE(next.text(u"stat_1"_s), u"2"_s);
             // The group that was drawn, not another.
             QCOMPARE(next.text(u"Moname"_s),
-                     LoadMonsters(u"monsters.cfg"_s, MonsterCatalogue::PrefightCapacity).Monsters.value(0).Name);
+                     readMonsters(u"monsters.cfg"_s, MonsterCatalogue::PrefightCapacity).Monsters.value(0).Name);
         } else {
             QCOMPARE(next.text(u"Pstat_1"_s), u"2"_s);
             QCOMPARE(next.text(u"Pstat_0"_s), u"12"_s);

@@ -87,7 +87,7 @@ private slots:
         Folder folder;
         const QByteArray heroBefore = folder.dir.read(u"hero1.boh"_s);
         const MonsterRecord drawn =
-            LoadMonsters(u"monsters.cfg"_s, MonsterCatalogue::PrefightCapacity).Monsters[6];
+            readMonsters(u"monsters.cfg"_s, MonsterCatalogue::PrefightCapacity).Monsters[6];
         ScriptedRandom dice({0.0f});
         ScopedGenerator g(dice);
         QtWindowManager windows;
