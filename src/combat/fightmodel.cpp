@@ -30,6 +30,13 @@ constexpr SpellCost kSpellCosts[] = {
 FightModel::FightModel(WindowManager& windows, std::unique_ptr<SoundPlayer> sound)
     : FormModel(windows::Fight), windows_(windows), sound_(std::move(sound))
 {
+    onClick(QStringLiteral("Atak"), &FightModel::Atak_Click);
+    onClick(QStringLiteral("NastTura"), &FightModel::NastTura_Click);
+    onClick(QStringLiteral("Rzuc"), &FightModel::Rzuc_Click);
+    onClick(QStringLiteral("Uzyj"), &FightModel::Uzyj_Click);
+    onClick(QStringLiteral("Heroshow"), &FightModel::Heroshow_Click);
+    onClick(QStringLiteral("CloseDMG"), &FightModel::CloseDMG_Click);
+    onClick(QStringLiteral("CloseZad"), &FightModel::CloseZad_Click);
     layOut();
 }
 
@@ -92,20 +99,7 @@ void FightModel::layOut()
 void FightModel::click(const QString& objectName)
 {
     ++busy_;
-    if (objectName == QLatin1String("Atak"))
-        Atak_Click();
-    else if (objectName == QLatin1String("NastTura"))
-        NastTura_Click();
-    else if (objectName == QLatin1String("Rzuc"))
-        Rzuc_Click();
-    else if (objectName == QLatin1String("Uzyj"))
-        Uzyj_Click();
-    else if (objectName == QLatin1String("Heroshow"))
-        Heroshow_Click();
-    else if (objectName == QLatin1String("CloseDMG"))
-        CloseDMG_Click();
-    else if (objectName == QLatin1String("CloseZad"))
-        CloseZad_Click();
+    FormModel::click(objectName);
     if (--busy_ == 0)
         saveProgress();
 }

@@ -38,6 +38,11 @@ int averageDamage(const DiceSpec& d)
 PrefightModel::PrefightModel(WindowManager& windows, std::unique_ptr<SoundPlayer> music)
     : FormModel(windows::Prefight), windows_(windows), music_(std::move(music))
 {
+    onClick(QStringLiteral("Zakoncz"), &PrefightModel::Zakoncz_Click);
+    onClick(QStringLiteral("Heroshow"), &PrefightModel::Heroshow_Click);
+    onClick(QStringLiteral("Uzyj"), &PrefightModel::Uzyj_Click);
+    onClick(QStringLiteral("Czary"), &PrefightModel::Czary_Click);
+    onClick(QStringLiteral("Rzuc"), &PrefightModel::Rzuc_Click);
     layOut();
 }
 
@@ -80,16 +85,7 @@ void PrefightModel::layOut()
 void PrefightModel::click(const QString& objectName)
 {
     ++busy_;
-    if (objectName == QLatin1String("Zakoncz"))
-        Zakoncz_Click();
-    else if (objectName == QLatin1String("Heroshow"))
-        Heroshow_Click();
-    else if (objectName == QLatin1String("Uzyj"))
-        Uzyj_Click();
-    else if (objectName == QLatin1String("Czary"))
-        Czary_Click();
-    else if (objectName == QLatin1String("Rzuc"))
-        Rzuc_Click();
+    FormModel::click(objectName);
     if (--busy_ == 0)
         saveProgress();
 }

@@ -12,6 +12,7 @@ namespace pel {
 KoniecGryModel::KoniecGryModel(WindowManager& windows, GameEnd end)
     : FormModel(windows::KoniecGry), windows_(windows), end_(std::move(end))
 {
+    onClick(QStringLiteral("Zamknij"), &KoniecGryModel::Zamknij_Click);
     ctl(QStringLiteral("Wynik")).text = QString();
     ctl(QStringLiteral("Bohaterowie")).items = {};
     ctl(QStringLiteral("Zamknij")).text = QStringLiteral("Zakończ grę");
@@ -53,12 +54,6 @@ QString KoniecGryModel::heroLine(const QString& file) const
         .arg(hero.TurnNumber)
         .arg(beaten)
         .arg(alive ? QStringLiteral("żyje") : QStringLiteral("nie żyje"));
-}
-
-void KoniecGryModel::click(const QString& objectName)
-{
-    if (objectName == QLatin1String("Zamknij"))
-        Zamknij_Click();
 }
 
 void KoniecGryModel::Zamknij_Click() { windows_.quit(); }

@@ -24,7 +24,6 @@ public:
     KoniecGryModel(WindowManager& windows, GameEnd end);
 
     void Form_Load() override;
-    void click(const QString& objectName) override;
     void Zamknij_Click();
     // The frame's close box ends the program just as the button does.
     void Form_Unload() { Zamknij_Click(); }

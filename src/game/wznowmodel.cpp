@@ -8,6 +8,8 @@ namespace pel {
 WznowModel::WznowModel(WindowManager& windows, std::optional<InterruptedGame> game)
     : FormModel(windows::Wznow), windows_(windows), game_(std::move(game))
 {
+    onClick(QStringLiteral("Kontynuuj"), &WznowModel::Kontynuuj_Click);
+    onClick(QStringLiteral("NowaGra"), &WznowModel::NowaGra_Click);
     ctl(QStringLiteral("Opis")).text = QString();
     ctl(QStringLiteral("Kontynuuj")).text = QStringLiteral("Kontynuuj grę");
     ctl(QStringLiteral("NowaGra")).text = QStringLiteral("Nowa gra");
@@ -18,14 +20,6 @@ void WznowModel::Form_Load()
     if (game_)
         ctl(QStringLiteral("Opis")).text = game_->description();
     ctl(QStringLiteral("Kontynuuj")).enabled = game_.has_value();
-}
-
-void WznowModel::click(const QString& objectName)
-{
-    if (objectName == QLatin1String("Kontynuuj"))
-        Kontynuuj_Click();
-    else if (objectName == QLatin1String("NowaGra"))
-        NowaGra_Click();
 }
 
 void WznowModel::leaveFor(const QString& window)

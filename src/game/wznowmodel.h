@@ -16,7 +16,6 @@ public:
     WznowModel(WindowManager& windows, std::optional<InterruptedGame> game);
 
     void Form_Load() override;
-    void click(const QString& objectName) override;
     void Kontynuuj_Click();
     void NowaGra_Click();
     // The frame's close box answers "Nowa gra".

@@ -57,6 +57,8 @@ CTmheroModel::CTmheroModel(WindowManager& windows)
       weapons_(*this, state_, PanelVariant::Creation),
       spells_(*this, state_, PanelVariant::Creation)
 {
+    onClickEach(QStringLiteral("klasa"), &CTmheroModel::klasa_Click);
+    onClick(QStringLiteral("Save"), &CTmheroModel::Save_Click);
     layOut();
 }
 
@@ -116,35 +118,6 @@ void CTmheroModel::Form_Load()
         // (nothing, when the catalogue failed) is what they show.
         weapons_.FillWeaponLists();
     }
-}
-
-void CTmheroModel::click(const QString& objectName)
-{
-    const auto [array, index] = splitName(objectName);
-    if (array == QLatin1String("PLUS"))
-        stats_.PLUS_Click(index);
-    else if (array == QLatin1String("MINUS"))
-        stats_.MINUS_Click(index);
-    else if (array == QLatin1String("LBronww"))
-        weapons_.LBronww_Click();
-    else if (array == QLatin1String("Lbronss"))
-        weapons_.Lbronss_Click();
-    else if (array == QLatin1String("Kupww"))
-        weapons_.Kupww_Click();
-    else if (array == QLatin1String("Kupss"))
-        weapons_.Kupss_Click();
-    else if (array == QLatin1String("Sprzedajww"))
-        weapons_.Sprzedajww_Click();
-    else if (array == QLatin1String("Sprzedajss"))
-        weapons_.Sprzedajss_Click();
-    else if (array == QLatin1String("Czarn"))
-        spells_.Czarn_Click(index);
-    else if (array == QLatin1String("Spec"))
-        spells_.Spec_Click(index);
-    else if (array == QLatin1String("klasa"))
-        klasa_Click(index);
-    else if (array == QLatin1String("Save"))
-        Save_Click();
 }
 
 int CTmheroModel::selectedClass() const

@@ -17,7 +17,6 @@ public:
     explicit CTmheroModel(WindowManager& windows);
 
     void Form_Load() override;
-    void click(const QString& objectName) override;
 
     void klasa_Click(int Index);
     void Save_Click();

@@ -38,6 +38,7 @@ const QStringList& FHeroModel::statisticHeads()
 
 FHeroModel::FHeroModel(WindowManager& windows) : FormModel(windows::FHero), windows_(windows)
 {
+    onClick(QStringLiteral("HeroClose"), &FHeroModel::HeroClose_Click);
     layOut();
 }
 
@@ -71,12 +72,6 @@ void FHeroModel::Form_Load()
         return;
     }
     ShowHero();
-}
-
-void FHeroModel::click(const QString& objectName)
-{
-    if (objectName == QLatin1String("HeroClose"))
-        HeroClose_Click();
 }
 
 // gra.cfg: the count of heroes is read and passed over; the first hero file

@@ -17,7 +17,6 @@ public:
     explicit FHeroModel(WindowManager& windows);
 
     void Form_Load() override;
-    void click(const QString& objectName) override;
 
     void Player_Load();
     void LoadWeapons();

@@ -50,6 +50,15 @@ CTsklepModel::CTsklepModel(WindowManager& windows)
       weapons_(*this, state_, PanelVariant::Shop),
       spells_(*this, state_, PanelVariant::Shop)
 {
+    onClick(QStringLiteral("Heroshow"), &CTsklepModel::Heroshow_Click);
+    using Handler = void (CTsklepModel::*)();
+    static constexpr Handler destinations[12] = {
+        &CTsklepModel::w1_Click, &CTsklepModel::w2_Click,  &CTsklepModel::w3_Click,  &CTsklepModel::w4_Click,
+        &CTsklepModel::w5_Click, &CTsklepModel::w6_Click,  &CTsklepModel::w7_Click,  &CTsklepModel::w8_Click,
+        &CTsklepModel::w9_Click, &CTsklepModel::w10_Click, &CTsklepModel::w11_Click, &CTsklepModel::w12_Click,
+    };
+    for (int n = 1; n <= 12; ++n)
+        onClick(QStringLiteral("w%1").arg(n), destinations[n - 1]);
     layOut();
 }
 
@@ -206,34 +215,7 @@ void CTsklepModel::click(const QString& objectName)
     // every visit offers.
     if (!(array == QLatin1String("PLUS") && index >= 7) && inHiddenPanel(array))
         return;
-    if (array == QLatin1String("PLUS"))
-        stats_.PLUS_Click(index);
-    else if (array == QLatin1String("LBronww"))
-        weapons_.LBronww_Click();
-    else if (array == QLatin1String("Lbronss"))
-        weapons_.Lbronss_Click();
-    else if (array == QLatin1String("Kupww"))
-        weapons_.Kupww_Click();
-    else if (array == QLatin1String("Kupss"))
-        weapons_.Kupss_Click();
-    else if (array == QLatin1String("Czarn"))
-        spells_.Czarn_Click(index);
-    else if (array == QLatin1String("Spec"))
-        spells_.Spec_Click(index);
-    else if (array == QLatin1String("Heroshow"))
-        Heroshow_Click();
-    else if (objectName.startsWith(QLatin1Char('w'))) {
-        using Handler = void (CTsklepModel::*)();
-        static constexpr Handler handlers[12] = {
-            &CTsklepModel::w1_Click, &CTsklepModel::w2_Click,  &CTsklepModel::w3_Click,  &CTsklepModel::w4_Click,
-            &CTsklepModel::w5_Click, &CTsklepModel::w6_Click,  &CTsklepModel::w7_Click,  &CTsklepModel::w8_Click,
-            &CTsklepModel::w9_Click, &CTsklepModel::w10_Click, &CTsklepModel::w11_Click, &CTsklepModel::w12_Click,
-        };
-        bool ok = false;
-        const int n = objectName.mid(1).toInt(&ok);
-        if (ok && n >= 1 && n <= 12 && objectName == QStringLiteral("w%1").arg(n))
-            (this->*handlers[n - 1])();
-    }
+    FormModel::click(objectName);
 }
 
 HeroRecord CTsklepModel::buildRecord() const

@@ -56,6 +56,8 @@ const SpecialRow kSpecials[4] = {
 SpellPanel::SpellPanel(FormModel& host, PurchaseState& state, PanelVariant variant)
     : host_(host), state_(state), variant_(variant)
 {
+    host_.onClickEach(QStringLiteral("Czarn"), [this](int index) { Czarn_Click(index); });
+    host_.onClickEach(QStringLiteral("Spec"), [this](int index) { Spec_Click(index); });
 }
 
 void SpellPanel::layOut()

@@ -63,6 +63,11 @@ constexpr qint64 kCounterMax = 32767; // the hero file keeps each counter in 16 
 StatsPanel::StatsPanel(FormModel& host, PurchaseState& state, PanelVariant variant)
     : host_(host), state_(state), variant_(variant)
 {
+    // Each panel names its own controls' handlers in its host's table, so the
+    // creation window and the shop share them; only creation takes points back.
+    host_.onClickEach(QStringLiteral("PLUS"), [this](int index) { PLUS_Click(index); });
+    if (variant_ == PanelVariant::Creation)
+        host_.onClickEach(QStringLiteral("MINUS"), [this](int index) { MINUS_Click(index); });
 }
 
 QString StatsPanel::levelLabel(int row, int level)

@@ -44,6 +44,15 @@ QString WeaponPanel::longestNotes(bool melee, PanelVariant variant)
 WeaponPanel::WeaponPanel(FormModel& host, PurchaseState& state, PanelVariant variant)
     : host_(host), state_(state), variant_(variant)
 {
+    host_.onClick(QStringLiteral("LBronww"), [this] { LBronww_Click(); });
+    host_.onClick(QStringLiteral("Lbronss"), [this] { Lbronss_Click(); });
+    host_.onClick(QStringLiteral("Kupww"), [this] { Kupww_Click(); });
+    host_.onClick(QStringLiteral("Kupss"), [this] { Kupss_Click(); });
+    // Only creation sells back.
+    if (variant_ == PanelVariant::Creation) {
+        host_.onClick(QStringLiteral("Sprzedajww"), [this] { Sprzedajww_Click(); });
+        host_.onClick(QStringLiteral("Sprzedajss"), [this] { Sprzedajss_Click(); });
+    }
 }
 
 WeaponPanel::Side WeaponPanel::side(bool melee)

@@ -14,6 +14,33 @@ namespace {
 
 } // namespace
 
+void FormModel::onClick(const QString& objectName, std::function<void()> handler)
+{
+    clicks_.insert(objectName, std::move(handler));
+}
+
+void FormModel::onClickEach(const QString& arrayName, std::function<void(int)> handler)
+{
+    arrayClicks_.insert(arrayName, std::move(handler));
+}
+
+bool FormModel::dispatchClick(const QString& objectName)
+{
+    // Copies: a handler may close its own window, table and all.
+    if (const auto single = clicks_.constFind(objectName); single != clicks_.cend()) {
+        const std::function<void()> handler = *single;
+        handler();
+        return true;
+    }
+    const auto [array, index] = splitName(objectName);
+    if (const auto each = arrayClicks_.constFind(array); each != arrayClicks_.cend()) {
+        const std::function<void(int)> handler = *each;
+        handler(index);
+        return true;
+    }
+    return false;
+}
+
 QJsonObject FormModel::controlsState() const
 {
     QJsonObject out;

@@ -2,11 +2,13 @@
 
 #include "shell/colour.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -55,9 +57,10 @@ public:
 
     virtual void Form_Load() {}
 
-    // Events from the view. The defaults keep the typed text and the picked
-    // row in the model before the handler runs.
-    virtual void click(const QString& objectName) { (void)objectName; }
+    // Events from the view. A click runs the handler registered for the
+    // control's name; the defaults keep the typed text and the picked row in
+    // the model before the handler runs.
+    virtual void click(const QString& objectName) { dispatchClick(objectName); }
     virtual void edited(const QString& objectName, const QString& text) { ctl(objectName).text = text; }
     virtual void picked(const QString& objectName, int row);
 
@@ -66,6 +69,25 @@ public:
     // every control as it was, for one that is not well formed.
     QJsonObject controlsState() const;
     void restoreControls(const QJsonObject& state);
+
+    // The dispatch table: each control's handler is named once, where the
+    // model (or a panel it holds) is built, so the mouse, the keyboard and the
+    // tests reach it by the same road. An array's handler ("PLUS" for PLUS_0
+    // to PLUS_n) gets the index from the name.
+    void onClick(const QString& objectName, std::function<void()> handler);
+    void onClickEach(const QString& arrayName, std::function<void(int)> handler);
+    template <class Model>
+    void onClick(const QString& objectName, void (Model::*handler)())
+    {
+        onClick(objectName, [this, handler] { (static_cast<Model*>(this)->*handler)(); });
+    }
+    template <class Model>
+    void onClickEach(const QString& arrayName, void (Model::*handler)(int))
+    {
+        onClickEach(arrayName, [this, handler](int index) { (static_cast<Model*>(this)->*handler)(index); });
+    }
+    // Runs the handler registered for the name; false when there is none.
+    bool dispatchClick(const QString& objectName);
 
     static QString itemName(const QString& arrayName, int index)
     {
@@ -78,6 +100,8 @@ private:
     QString name_;
     QMap<QString, Control> controls_;
     QString alert_;
+    QHash<QString, std::function<void()>> clicks_;
+    QHash<QString, std::function<void(int)>> arrayClicks_;
 };
 
 } // namespace pel

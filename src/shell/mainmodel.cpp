@@ -18,6 +18,9 @@ const QString kMark = QStringLiteral("+");
 MainModel::MainModel(WindowManager& windows)
     : FormModel(windows::Main), windows_(windows)
 {
+    onClickEach(QStringLiteral("GraczM"), &MainModel::GraczM_Click);
+    onClickEach(QStringLiteral("gracz"), &MainModel::gracz_Click);
+    onClick(QStringLiteral("Start"), &MainModel::Start_Click);
     ctl(QStringLiteral("Label1")).text = QStringLiteral("Bohaterowie graczy");
     ctl(QStringLiteral("Label3")).text = QStringLiteral("Kliknij na nazwie pliku, aby stworzyć bohatera ");
     ctl(QStringLiteral("Label4")).text = QStringLiteral("Czy gra?");
@@ -34,17 +37,6 @@ MainModel::MainModel(WindowManager& windows)
 }
 
 void MainModel::Form_Load() { Kosci::Randomize(); }
-
-void MainModel::click(const QString& objectName)
-{
-    const auto [array, index] = splitName(objectName);
-    if (array == QLatin1String("GraczM"))
-        GraczM_Click(index);
-    else if (array == QLatin1String("gracz"))
-        gracz_Click(index);
-    else if (objectName == QLatin1String("Start"))
-        Start_Click();
-}
 
 bool MainModel::isMarked(int Index) const { return at(QStringLiteral("Czygra"), Index).text == kMark; }
 

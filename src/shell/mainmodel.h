@@ -20,7 +20,6 @@ public:
     explicit MainModel(WindowManager& windows);
 
     void Form_Load() override;
-    void click(const QString& objectName) override;
 
     void GraczM_Click(int Index);
     void gracz_Click(int Index);

@@ -6,6 +6,7 @@ namespace pel {
 PelmorianModel::PelmorianModel(WindowManager& windows)
     : FormModel(windows::Pelmorian), windows_(windows)
 {
+    onClick(QStringLiteral("Powrot"), &PelmorianModel::Powrot_Click);
     Control& back = ctl(QStringLiteral("Powrot"));
     back.text = QStringLiteral("Wróć do gry");
     back.visible = false;
@@ -15,12 +16,6 @@ void PelmorianModel::Form_Load() { windows_.show(windows::Main); }
 
 // Nothing is saved: whatever a window holds unsaved is given up with it.
 void PelmorianModel::Form_Unload() { windows_.quit(); }
-
-void PelmorianModel::click(const QString& objectName)
-{
-    if (objectName == QLatin1String("Powrot"))
-        Powrot_Click();
-}
 
 void PelmorianModel::offerReturn(const QString& window)
 {

@@ -14,7 +14,6 @@ public:
     explicit PelmorianModel(WindowManager& windows);
     void Form_Load() override;
     void Form_Unload();
-    void click(const QString& objectName) override;
 
     // Shows Powrot, leading to that window; an empty name hides it again
     // (when any other window of the game comes into play).

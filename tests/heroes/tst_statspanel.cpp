@@ -72,6 +72,9 @@ private slots:
     void counterCap_data();
     void counterCap();
     void negativePoints();
+    void panelsTakeTheirClicks_data();
+    void panelsTakeTheirClicks();
+    void clickByNameReachesTheRow();
 };
 
 void TestStatsPanel::freshCreationLayout()
@@ -410,6 +413,48 @@ void TestStatsPanel::negativePoints()
     QCOMPARE(h.state.StatLevel, (std::array<qint16, 7>{1, 1, 1, 1, 1, 1, 1}));
     QCOMPARE(counter(h, 0), QStringLiteral("0"));
     QCOMPARE(counter(h, 1), QStringLiteral("0"));
+}
+
+// Each panel enters its own controls in its window's table; only creation
+// takes points back and sells.
+void TestStatsPanel::panelsTakeTheirClicks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("creation");
+    QTest::addColumn<bool>("shop");
+    QTest::newRow("PLUS") << u"PLUS_3"_s << true << true;
+    QTest::newRow("MINUS") << u"MINUS_3"_s << true << false;
+    QTest::newRow("melee list") << u"LBronww"_s << true << true;
+    QTest::newRow("ranged list") << u"Lbronss"_s << true << true;
+    QTest::newRow("buy melee") << u"Kupww"_s << true << true;
+    QTest::newRow("buy ranged") << u"Kupss"_s << true << true;
+    QTest::newRow("sell melee") << u"Sprzedajww"_s << true << false;
+    QTest::newRow("sell ranged") << u"Sprzedajss"_s << true << false;
+    QTest::newRow("spell") << u"Czarn_9"_s << true << true;
+    QTest::newRow("item") << u"Spec_4"_s << true << true;
+    QTest::newRow("no such control") << u"Kupzz"_s << false << false;
+}
+
+void TestStatsPanel::panelsTakeTheirClicks()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, creation);
+    QFETCH(bool, shop);
+    PanelHost c(PanelVariant::Creation);
+    PanelHost s(PanelVariant::Shop);
+    QCOMPARE(c.dispatchClick(name), creation);
+    QCOMPARE(s.dispatchClick(name), shop);
+}
+
+void TestStatsPanel::clickByNameReachesTheRow()
+{
+    PanelHost h(PanelVariant::Creation);
+    h.setPoints(5);
+    h.click(u"PLUS_2"_s);
+    QCOMPARE(h.state.StatLevel[2], qint16(2));
+    h.click(u"MINUS_2"_s);
+    QCOMPARE(h.state.StatLevel[2], qint16(1));
+    QCOMPARE(h.points(), u"5"_s);
 }
 
 QTEST_GUILESS_MAIN(TestStatsPanel)
