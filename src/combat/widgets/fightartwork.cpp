@@ -319,9 +319,8 @@ QPixmap speckledPanel(qreal dpr, const QColor& inner, const QColor& band, quint3
     return QPixmap::fromImage(image);
 }
 
-// A raised face with a bevel and a word on it.
-QPixmap face(qreal dpr, QSize size, const QColor& top, const QColor& bottom, const QString& word, const QFont& font,
-             const QColor& ink, const QColor& inkShadow)
+// A raised face with a bevel, for a word written over it.
+QPixmap face(qreal dpr, QSize size, const QColor& top, const QColor& bottom)
 {
     QImage image = canvas(size, dpr);
     const QRectF whole(QPointF(0, 0), size);
@@ -339,11 +338,6 @@ QPixmap face(qreal dpr, QSize size, const QColor& top, const QColor& bottom, con
     p.setPen(QPen(bottom.darker(250), 1.0));
     p.drawLine(r.topRight(), r.bottomRight());
     p.drawLine(r.bottomRight(), r.bottomLeft());
-    p.setFont(font);
-    p.setPen(inkShadow);
-    p.drawText(whole.translated(1, 1), Qt::AlignCenter, word);
-    p.setPen(ink);
-    p.drawText(whole, Qt::AlignCenter, word);
     p.end();
     return QPixmap::fromImage(image);
 }
@@ -389,14 +383,12 @@ QPixmap paintDealtPanel(qreal dpr)
 
 QPixmap paintOkFace(qreal dpr)
 {
-    return face(dpr, QSize(41, 25), QColor(58, 58, 58), QColor(12, 12, 12), QStringLiteral("OK"),
-                pixelFont(QStringLiteral("Liberation Sans"), 15), QColor(40, 230, 40), QColor(0, 60, 0));
+    return face(dpr, QSize(41, 25), QColor(58, 58, 58), QColor(12, 12, 12));
 }
 
 QPixmap paintHeroFace(qreal dpr)
 {
-    return face(dpr, QSize(103, 30), QColor(120, 200, 80), QColor(46, 128, 32), QStringLiteral("Bohater"),
-                pixelFont(QStringLiteral("Liberation Serif"), 20), QColor(104, 56, 18), QColor(190, 236, 150));
+    return face(dpr, QSize(103, 30), QColor(120, 200, 80), QColor(46, 128, 32));
 }
 
 QPixmap paintMonsterPlaceholder(qreal dpr)
@@ -498,8 +490,8 @@ QPixmap paintMonsterPlaceholder(qreal dpr)
 const RenderedPicture kCorridor("fight-corridor", paintCorridor);
 const RenderedPicture kDamagePanel("fight-damage-panel", paintDamagePanel);
 const RenderedPicture kDealtPanel("fight-dealt-panel", paintDealtPanel);
-const RenderedPicture kOkFace("fight-ok", paintOkFace);
-const RenderedPicture kHeroFace("fight-bohater", paintHeroFace);
+const RenderedPicture kOkFace("fight-ok-face", paintOkFace);
+const RenderedPicture kHeroFace("fight-hero-face", paintHeroFace);
 const RenderedPicture kMonsterPlaceholder("fight-placeholder", paintMonsterPlaceholder);
 
 } // namespace
@@ -510,6 +502,22 @@ QPixmap damagePanel() { return kDamagePanel.pixmap(); }
 QPixmap dealtPanel() { return kDealtPanel.pixmap(); }
 QPixmap okFace() { return kOkFace.pixmap(); }
 QPixmap heroFace() { return kHeroFace.pixmap(); }
+
+FaceCaption okCaption(const QString& text)
+{
+    return {.text = text,
+            .font = pixelFont(QStringLiteral("Liberation Sans"), 15),
+            .ink = QColor(40, 230, 40),
+            .shadow = QColor(0, 60, 0)};
+}
+
+FaceCaption heroCaption(const QString& text)
+{
+    return {.text = text,
+            .font = pixelFont(QStringLiteral("Liberation Serif"), 20),
+            .ink = QColor(104, 56, 18),
+            .shadow = QColor(190, 236, 150)};
+}
 QPixmap monsterPlaceholder() { return kMonsterPlaceholder.pixmap(); }
 
 } // namespace pel::fightart

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/widgets/picturebutton.h"
+
 #include <QPixmap>
 #include <QRect>
 
@@ -18,10 +20,12 @@ QRect corridorOpening();
 QPixmap damagePanel();
 QPixmap dealtPanel();
 
-// Button faces: 41 x 25 reading OK (green on a dark ground), 103 x 30
-// reading Bohater (brown on green).
+// Button faces: 41 x 25 dark, for OK in green, and 103 x 30 green, for
+// Bohater in brown; the words are written over them (see FaceCaption).
 QPixmap okFace();
+FaceCaption okCaption(const QString& text);
 QPixmap heroFace();
+FaceCaption heroCaption(const QString& text);
 
 // 240 x 240: a green creature on white, shown until a monster's own picture
 // is loaded.

@@ -5,6 +5,7 @@
 #include "combat/widgets/qtsoundplayer.h"
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
+#include "shell/widgets/fonts.h"
 #include "shell/widgets/picturebutton.h"
 #include "shell/widgets/renderedpicture.h"
 #include "shell/widgets/windowframe.h"
@@ -39,36 +40,17 @@ constexpr int kIleZadTop = 37, kIleZadHeight = 28, kOpisZadTop = 67;
 constexpr int kBarTop = kCorridorHeight + 3;
 constexpr int kHeroRow = 565, kMonsterRow = 583, kRowHeight = 17;
 
-QFont font(const QString& family, qreal points, bool bold = false)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-QFont sansSerif(qreal points, bool bold = false) { return font(u"MS Sans Serif"_s, points, bold); }
-QFont garamond(qreal points) { return font(u"Garamond"_s, points, true); }
-
 // Controls without a font of their own take the classic dialog font.
 QFont windowFont() { return sansSerif(8.25); }
-
-void paint(QWidget* widget, const QColor& background, const QColor& text = QColor())
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, background);
-    if (text.isValid())
-        pal.setColor(QPalette::WindowText, text);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
 
 QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QFont& f, const QString& text,
               const QColor& background, const QColor& colour = QColor(), Qt::Alignment align = Qt::AlignCenter)
 {
     QLabel* l = makeLabel(parent, name, geometry, f, align);
     l->setText(text);
-    paint(l, background, colour);
+    fillColour(l, background);
+    if (colour.isValid())
+        textColour(l, colour);
     return l;
 }
 
@@ -82,12 +64,11 @@ QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QPo
 }
 
 PictureButton* faceButton(QWidget* parent, const QString& name, const QPixmap& face, QPoint topLeft,
-                          const QString& says)
+                          const FaceCaption& caption)
 {
-    auto* b = new PictureButton(face, parent);
+    auto* b = new PictureButton(face, caption, parent);
     b->setObjectName(name);
     b->setGeometry(QRect(topLeft, shownSize(face)));
-    b->setAccessibleName(says);
     return b;
 }
 
@@ -101,7 +82,7 @@ QComboBox* combo(QWidget* parent, const QString& name, const QRect& geometry)
     return c;
 }
 
-void buildDamagePopup(QWidget* window)
+void buildDamagePopup(QWidget* window, const FormModel& model)
 {
     const QColor red(0xC0, 0x00, 0x00);
     auto* frame = new QFrame(window);
@@ -109,21 +90,22 @@ void buildDamagePopup(QWidget* window)
     frame->setGeometry(kPopupLeft, kDamageTop, kPopupWidth, kDamageHeight);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(2);
-    paint(frame, red);
-    // The frame's own caption; no handler ever changes it.
-    auto* caption = new QLabel(u"DAMAGE!"_s, frame);
+    fillColour(frame, red);
+    // The frame's own caption, as the model names it; no handler ever changes it.
+    auto* caption = new QLabel(model.at(u"FDamage"_s).text, frame);
     caption->setGeometry(8, 2, 120, kCaptionHeight - 2);
     caption->setFont(windowFont());
-    faceButton(frame, u"CloseDMG"_s, fightart::okFace(), QPoint(kPopupWidth - 2 - 41 - 4, 3), u"OK"_s);
+    faceButton(frame, u"CloseDMG"_s, fightart::okFace(), QPoint(kPopupWidth - 2 - 41 - 4, 3),
+               fightart::okCaption(FightView::tr("OK")));
 
     QLabel* panel = picture(frame, u"Picture1"_s, fightart::damagePanel(), QPoint(2, kCaptionHeight));
     const int inner = kPanelWidth - 20;
-    label(panel, u"Label3"_s, QRect(10, 10, inner, 22), sansSerif(12, true), u"Otrzymałeś :"_s, red,
+    label(panel, u"Label3"_s, QRect(10, 10, inner, 22), sansSerif(12, true), QString(), red,
           QColor(0xFF, 0x80, 0x80));
     // Every monster's hit gets an entry: a big group fills more than one line.
-    label(panel, u"IleDMG"_s, QRect(10, kIleDMGTop, inner, kIleDMGHeight), garamond(12), QString(), red)
+    label(panel, u"IleDMG"_s, QRect(10, kIleDMGTop, inner, kIleDMGHeight), garamond(12, true), QString(), red)
         ->setWordWrap(true);
-    label(panel, u"OpisDMG"_s, QRect(10, kOpisDMGTop, inner, 21), font(u"MS Serif"_s, 12, true), QString(), red,
+    label(panel, u"OpisDMG"_s, QRect(10, kOpisDMGTop, inner, 21), designFont(u"MS Serif"_s, 12, true), QString(), red,
           QColor(0x40, 0x00, 0x00));
     frame->hide();
 }
@@ -136,55 +118,57 @@ void buildDealtPopup(QWidget* window)
     frame->setGeometry(kPopupLeft, kDealtTop, kPopupWidth, kDealtHeight);
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     frame->setLineWidth(2);
-    paint(frame, green);
+    fillColour(frame, green);
 
     QLabel* panel = picture(frame, u"Picture2"_s, fightart::dealtPanel(), QPoint(2, 2));
-    paint(panel, green);
+    fillColour(panel, green);
     // The heading keeps to the middle, clear of the OK button on its right.
     constexpr int okLeft = kPanelWidth - 10 - 41;
-    label(panel, u"Label4"_s, QRect(kPanelWidth - okLeft - 2, 9, 2 * okLeft - kPanelWidth, 25), garamond(14.25),
-          u"Zadałeś :"_s, green, QColor(0x00, 0x80, 0x00));
-    faceButton(panel, u"CloseZad"_s, fightart::okFace(), QPoint(okLeft, 9), u"OK"_s);
-    label(panel, u"IleZad"_s, QRect(10, kIleZadTop, kPanelWidth - 20, kIleZadHeight), garamond(15.75), QString(), green,
+    label(panel, u"Label4"_s, QRect(kPanelWidth - okLeft - 2, 9, 2 * okLeft - kPanelWidth, 25), garamond(14.25, true),
+          QString(), green, QColor(0x00, 0x80, 0x00));
+    faceButton(panel, u"CloseZad"_s, fightart::okFace(), QPoint(okLeft, 9), fightart::okCaption(FightView::tr("OK")));
+    label(panel, u"IleZad"_s, QRect(10, kIleZadTop, kPanelWidth - 20, kIleZadHeight), garamond(15.75, true), QString(),
+          green,
           darkGreen)
         ->setWordWrap(true);
-    label(panel, u"OpisZad"_s, QRect(10, kOpisZadTop, kPanelWidth - 20, 28), garamond(14.25), QString(), green, darkGreen);
+    label(panel, u"OpisZad"_s, QRect(10, kOpisZadTop, kPanelWidth - 20, 28), garamond(14.25, true), QString(), green,
+          darkGreen);
     frame->hide();
 }
 
 void buildActionBar(QWidget* window)
 {
     const QFont barFont = sansSerif(9.75);
-    label(window, u"Label1"_s, QRect(6, kBarTop + 3, 86, 24), sansSerif(9.75, true), u"Odległość :"_s, Qt::black,
+    label(window, u"Label1"_s, QRect(6, kBarTop + 3, 86, 24), sansSerif(9.75, true), QString(), Qt::black,
           QColor(0x00, 0xC0, 0x00), Qt::AlignLeft | Qt::AlignVCenter);
-    label(window, u"Odl"_s, QRect(92, kBarTop + 3, 62, 24), barFont, u"DALEKA"_s, Qt::black,
+    label(window, u"Odl"_s, QRect(92, kBarTop + 3, 62, 24), barFont, QString(), Qt::black,
           QColor(0xC0, 0xC0, 0x00), Qt::AlignLeft | Qt::AlignVCenter);
 
     const QFont f = windowFont();
-    makeButton(window, u"Rzuc"_s, QRect(158, kBarTop + 2, 52, 26), f)->setText(u"Rzuć"_s);
+    makeButton(window, u"Rzuc"_s, QRect(158, kBarTop + 2, 52, 26), f);
     combo(window, u"Czar"_s, QRect(214, kBarTop + 3, 118, 24));
-    auto* mana = new QLineEdit(u"0"_s, window);
+    auto* mana = new QLineEdit(window);
     mana->setObjectName(u"mana"_s);
     mana->setGeometry(336, kBarTop + 3, 36, 24);
     mana->setEnabled(false);
 
-    makeButton(window, u"Uzyj"_s, QRect(382, kBarTop + 2, 52, 26), f)->setText(u"Użyj"_s);
+    makeButton(window, u"Uzyj"_s, QRect(382, kBarTop + 2, 52, 26), f);
     combo(window, u"Przedmiot"_s, QRect(438, kBarTop + 3, 84, 24));
 
-    makeButton(window, u"Atak"_s, QRect(532, kBarTop + 2, 70, 26), f)->setText(u"Atakuj !"_s);
+    makeButton(window, u"Atak"_s, QRect(532, kBarTop + 2, 70, 26), f);
     combo(window, u"Bron"_s, QRect(606, kBarTop + 3, 130, 24));
 
-    faceButton(window, u"Heroshow"_s, fightart::heroFace(), QPoint(746, kBarTop), u"Bohater"_s);
-    makeButton(window, u"NastTura"_s, QRect(kWidth - 6 - 116, kBarTop + 2, 116, 26), f)->setText(u"Następna Tura"_s);
+    faceButton(window, u"Heroshow"_s, fightart::heroFace(), QPoint(746, kBarTop),
+               fightart::heroCaption(FightView::tr("Bohater")));
+    makeButton(window, u"NastTura"_s, QRect(kWidth - 6 - 116, kBarTop + 2, 116, 26), f);
 }
 
 // One row of values: its heading, then four captions each with its value.
-void buildValueRow(QWidget* window, int top, int firstLabel, const QString& valueArray, const QStringList& texts,
-                   const QColor& headingColour, const QColor& captionColour, const QColor& valueColour,
-                   const QColor& valueBackground)
+void buildValueRow(QWidget* window, int top, int firstLabel, const QString& valueArray, const QColor& headingColour,
+                   const QColor& captionColour, const QColor& valueColour, const QColor& valueBackground)
 {
     const QRect heading(6, top, 138, kRowHeight);
-    label(window, FormModel::itemName(u"Label2"_s, firstLabel), heading, sansSerif(9.75), texts[0], Qt::black,
+    label(window, FormModel::itemName(u"Label2"_s, firstLabel), heading, sansSerif(9.75), QString(), Qt::black,
           headingColour, Qt::AlignLeft | Qt::AlignVCenter);
     // Caption x and width, then the value's width; the last value is the
     // damage text, the longest by far.
@@ -196,7 +180,7 @@ void buildValueRow(QWidget* window, int top, int firstLabel, const QString& valu
     for (int i = 0; i < 4; ++i) {
         const Column& c = columns[i];
         label(window, FormModel::itemName(u"Label2"_s, firstLabel + 1 + i), QRect(c.left, top, c.caption, kRowHeight),
-              windowFont(), texts[1 + i], Qt::black, captionColour, Qt::AlignLeft | Qt::AlignVCenter);
+              windowFont(), QString(), Qt::black, captionColour, Qt::AlignLeft | Qt::AlignVCenter);
         label(window, FormModel::itemName(valueArray, i), QRect(c.left + c.caption + 2, top, c.value, kRowHeight),
               windowFont(), values[i], valueBackground, valueColour);
     }
@@ -212,7 +196,7 @@ FightView::FightView(WindowManager& windows, QWidget* parent)
     setFixedSize(kWidth, kHeight);
     setWindowIcon(programIcon());
     setFont(windowFont());
-    paint(this, Qt::black);
+    fillColour(this, Qt::black);
 
     auto* corridor = new QLabel(this);
     corridor->setGeometry(0, 0, kCorridorWidth, kCorridorHeight);
@@ -224,7 +208,7 @@ FightView::FightView(WindowManager& windows, QWidget* parent)
     const QRect monster(opening.center().x() - 120, opening.bottom() - 8 - 240, 240, 240);
     QLabel* potwor = picture(this, u"Potwór"_s, fightart::monsterPlaceholder(), monster.topLeft());
     potwor->setAlignment(Qt::AlignCenter);
-    label(this, u"LIle"_s, QRect(monster.center().x() - 30, monster.top() - 30, 60, 26), sansSerif(12, true), u"1"_s,
+    label(this, u"LIle"_s, QRect(monster.center().x() - 30, monster.top() - 30, 60, 26), sansSerif(12, true), QString(),
           QColor(0x40, 0x00, 0x00), QColor(0xC0, 0xC0, 0x00));
 
     // The sound player plays through the model and shows no face; this keeps
@@ -234,7 +218,7 @@ FightView::FightView(WindowManager& windows, QWidget* parent)
     sfx->setGeometry(8, 8, 32, 32);
     sfx->hide();
 
-    buildDamagePopup(this);
+    buildDamagePopup(this, model());
     buildDealtPopup(this);
     QLabel* warning = label(this, u"Uwaga"_s, QRect(kPopupLeft, kWarningTop, kPopupWidth, 56), sansSerif(12, true),
                             QString(), QColor(0x80, 0x80, 0xFF));
@@ -244,12 +228,10 @@ FightView::FightView(WindowManager& windows, QWidget* parent)
 
     buildActionBar(this);
     const QColor yellow(0xFF, 0xFF, 0x00);
-    buildValueRow(this, kHeroRow, 0, u"Pstat"_s,
-                  {u"Twoje statystyki:"_s, u"Wytrzymałość"_s, u"Pancerz"_s, u"Punkty Magii"_s, u"DAMAGE :"_s}, yellow,
-                  yellow, QColor(0x00, 0xFF, 0x00), QApplication::palette().color(QPalette::ButtonText));
-    buildValueRow(this, kMonsterRow, 5, u"Mstat"_s,
-                  {u"Statystyki Potwora:"_s, u"Wytrzymałość"_s, u"Pancerz"_s, u"Szybkość"_s, u"DAMAGE :"_s},
-                  QColor(0xFF, 0x00, 0x00), QColor(0xC0, 0x00, 0x00), QColor(0x80, 0x80, 0xFF), Qt::black);
+    buildValueRow(this, kHeroRow, 0, u"Pstat"_s, yellow, yellow, QColor(0x00, 0xFF, 0x00),
+                  QApplication::palette().color(QPalette::ButtonText));
+    buildValueRow(this, kMonsterRow, 5, u"Mstat"_s, QColor(0xFF, 0x00, 0x00), QColor(0xC0, 0x00, 0x00),
+                  QColor(0x80, 0x80, 0xFF), Qt::black);
 
     // Each choice before its action, then the end of the turn. Every turn
     // starts again at the weapon list, after the monsters' blows.

@@ -212,7 +212,7 @@ static QPixmap paintMonsterPlaceholder(qreal dpr)
 
 namespace {
 
-QPixmap plaqueFace(qreal dpr, QSize size, const QColor& base, const QString& caption = QString())
+QPixmap plaqueFace(qreal dpr, QSize size, const QColor& base)
 {
     QImage image = canvas(size, dpr, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
@@ -229,26 +229,14 @@ QPixmap plaqueFace(qreal dpr, QSize size, const QColor& base, const QString& cap
     p.setPen(QPen(QColor(0xE0, 0xB8, 0x60, 170), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 3, 3);
-
-    if (!caption.isEmpty()) {
-        QFont font(QStringLiteral("Times New Roman"));
-        font.setPixelSize(qRound(size.height() * 0.6));
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(QColor(0x20, 0x0C, 0x00, 160));
-        p.drawText(r.translated(1, 1), Qt::AlignCenter, caption);
-        p.setPen(QColor(0xFF, 0xE6, 0x9A));
-        p.drawText(r, Qt::AlignCenter, caption);
-    }
     p.end();
     return QPixmap::fromImage(image);
 }
 
 const RenderedPicture kOpenBook("prefight-book", paintOpenBook);
 const RenderedPicture kMonsterPlaceholder("prefight-placeholder", paintMonsterPlaceholder);
-const RenderedPicture kHeroPlaque("prefight-bohater", [](qreal dpr) {
-    return plaqueFace(dpr, QSize(103, 30), QColor(0x5A, 0x2C, 0x12), QStringLiteral("Bohater"));
-});
+const RenderedPicture kHeroPlaque("prefight-hero-plaque",
+                                  [](qreal dpr) { return plaqueFace(dpr, QSize(103, 30), QColor(0x5A, 0x2C, 0x12)); });
 const RenderedPicture kEndPlaque("prefight-zakoncz",
                                  [](qreal dpr) { return plaqueFace(dpr, QSize(120, 40), QColor(0x80, 0x40, 0x00)); });
 
@@ -256,6 +244,18 @@ const RenderedPicture kEndPlaque("prefight-zakoncz",
 
 QPixmap openBookPicture() { return kOpenBook.pixmap(); }
 QPixmap heroPlaque() { return kHeroPlaque.pixmap(); }
+
+FaceCaption heroPlaqueCaption(const QString& text)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(18);
+    font.setBold(true);
+    return {.text = text,
+            .font = font,
+            .ink = QColor(0xFF, 0xE6, 0x9A),
+            .shadow = QColor(0x20, 0x0C, 0x00, 160),
+            .box = QRectF(0.5, 0.5, 102, 29)};
+}
 QPixmap endPlaque() { return kEndPlaque.pixmap(); }
 QPixmap monsterPlaceholder() { return kMonsterPlaceholder.pixmap(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/widgets/picturebutton.h"
+
 #include <QColor>
 #include <QPixmap>
 
@@ -12,9 +14,11 @@ namespace pel {
 QPixmap openBookPicture();
 // 240 x 240: the monster's picture box before a monster is shown.
 QPixmap monsterPlaceholder();
-// Raised plaques for the button faces: 103 x 30 carrying the word "Bohater",
-// and 120 x 40 plain brown for "Zakończ", whose caption the button writes.
+// Raised plaques for the button faces: 103 x 30 dark brown for the hero
+// sheet, and 120 x 40 plain brown for "Zakończ", whose caption the button
+// writes. The hero sheet's word goes on in gold, with a shadow.
 QPixmap heroPlaque();
+FaceCaption heroPlaqueCaption(const QString& text);
 QPixmap endPlaque();
 
 } // namespace pel

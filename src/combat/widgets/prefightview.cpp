@@ -6,6 +6,8 @@
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/focusmark.h"
+#include "shell/widgets/fonts.h"
+#include "shell/widgets/picturebutton.h"
 #include "shell/widgets/renderedpicture.h"
 #include "shell/widgets/windowframe.h"
 
@@ -30,70 +32,12 @@ const QColor kGrey(0x80, 0x80, 0x80);
 
 QString item(const char* array, int index) { return FormModel::itemName(QLatin1String(array), index); }
 
-QFont sansFont(qreal points, bool bold = false, bool italic = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-void setColours(QWidget* widget, const QColor& text, const QColor& back)
-{
-    QPalette pal = widget->palette();
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(role, text);
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::Base, back);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
-
-// A command button whose face is a picture. A caption, when the model gives
-// one, is written over the face.
-class FaceButton final : public QAbstractButton {
-public:
-    FaceButton(QWidget* parent, const QString& name, const QRect& geometry, QPixmap face)
-        : QAbstractButton(parent), face_(std::move(face))
-    {
-        setObjectName(name);
-        setGeometry(geometry);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-    QSize sizeHint() const override { return shownSize(face_); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
-        if (!isEnabled())
-            p.setOpacity(0.55);
-        p.drawPixmap(shift, face_);
-        if (isDown())
-            p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(0, 0, 0, 40));
-        if (!text().isEmpty()) {
-            p.setFont(font());
-            p.setPen(palette().color(QPalette::ButtonText));
-            p.drawText(rect().translated(shift), Qt::AlignCenter, text());
-        }
-        if (hasFocus()) {
-            p.setOpacity(1);
-            drawFocusMark(p, rect().adjusted(4, 4, -4, -4));
-        }
-    }
-
-private:
-    QPixmap face_;
-};
-
 QGroupBox* greyFrame(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
     frame->setGeometry(geometry);
-    setColours(frame, Qt::black, kGrey);
+    colours(frame, Qt::black, kGrey);
     return frame;
 }
 
@@ -128,23 +72,23 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
-    setFont(sansFont(8.25));
-    setColours(this, Qt::black, kBackground);
+    setFont(sansSerif(8.25));
+    colours(this, Qt::black, kBackground);
 
     auto* book = new QLabel(this);
     book->setObjectName(QStringLiteral("book"));
     book->setPixmap(openBookPicture());
     book->setGeometry(0, 0, 726, 530);
 
-    QFont titleFont(QStringLiteral("Lucida Sans Unicode"));
-    titleFont.setPointSizeF(35.25);
-    titleFont.setBold(true);
+    const QFont titleFont = designFont(QStringLiteral("Lucida Sans Unicode"), 35.25, true);
     QLabel* title = makeLabel(this, QStringLiteral("Label1"), QRect(0, 0, kWidth, 56), titleFont, Qt::AlignCenter);
     title->setText(model().at(QStringLiteral("Label1")).text);
-    setColours(title, kGreen, kBackground);
+    colours(title, kGreen, kBackground);
     fitTitle(title);
 
-    new FaceButton(this, QStringLiteral("Heroshow"), QRect(613, 66, 103, 30), heroPlaque());
+    auto* sheet = new PictureButton(heroPlaque(), heroPlaqueCaption(tr("Bohater")), this, PictureButton::Look::Shaded);
+    sheet->setObjectName(QStringLiteral("Heroshow"));
+    sheet->setGeometry(613, 66, 103, 30);
 
     // The hero: statistics, spells and items down the left page.
     QGroupBox* stats = greyFrame(this, QStringLiteral("Statystyki"), QStringLiteral("Statystyki"),
@@ -155,10 +99,10 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
         makeLabel(stats, item("stat", i), QRect(98, y, 38, 20), font(), Qt::AlignCenter);
     }
     QLabel* endurance = makeLabel(stats, item("cur", 0), QRect(142, 22, 44, 20), font(), Qt::AlignCenter);
-    setColours(endurance, Qt::black, QColor(0xC0, 0xFF, 0xC0));
+    colours(endurance, Qt::black, QColor(0xC0, 0xFF, 0xC0));
     makeLabel(stats, QStringLiteral("tabak"), QRect(142, 46, 44, 20), font(), Qt::AlignCenter);
     QLabel* magic = makeLabel(stats, item("cur", 1), QRect(142, 70, 44, 20), font(), Qt::AlignCenter);
-    setColours(magic, Qt::black, QColor(0xC0, 0xC0, 0xFF));
+    colours(magic, Qt::black, QColor(0xC0, 0xC0, 0xFF));
     makeLabel(stats, item("label4", 5), QRect(8, 142, 178, 16), font(), Qt::AlignCenter);
     QFont bold = font();
     bold.setBold(true);
@@ -182,15 +126,15 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     // The monster: its values on the left page, its name and picture on the right.
     for (int i = 0; i < 4; ++i) {
         const int y = 108 + i * 48;
-        QLabel* head = makeLabel(this, item("Label2", i), QRect(230, y, 126, 18), sansFont(8.25, false, true));
-        setColours(head, kBrown, Qt::white);
-        QLabel* value = makeLabel(this, item("Monstat", i), QRect(230, y + 18, 126, 24), sansFont(9.75, true),
+        QLabel* head = makeLabel(this, item("Label2", i), QRect(230, y, 126, 18), sansSerif(8.25, false, true));
+        colours(head, kBrown, Qt::white);
+        QLabel* value = makeLabel(this, item("Monstat", i), QRect(230, y + 18, 126, 24), sansSerif(9.75, true),
                                   Qt::AlignCenter);
-        setColours(value, kBrown, Qt::white);
+        colours(value, kBrown, Qt::white);
     }
-    QLabel* name = makeLabel(this, QStringLiteral("Moname"), QRect(370, 72, 240, 30), sansFont(12, false, true),
+    QLabel* name = makeLabel(this, QStringLiteral("Moname"), QRect(370, 72, 240, 30), sansSerif(12, false, true),
                              Qt::AlignCenter);
-    setColours(name, kBrown, Qt::white);
+    colours(name, kBrown, Qt::white);
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Potwór"));
     picture->setGeometry(370, 108, 240, 240);
@@ -203,13 +147,15 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     log->setObjectName(QStringLiteral("historia"));
     log->setGeometry(5, 20, 93, 378);
     log->setReadOnly(true);
-    log->setFont(sansFont(8.25, false, true));
+    log->setFont(sansSerif(8.25, false, true));
     log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setColours(log, QColor(0xFF, 0xFF, 0x00), kGrey);
+    colours(log, QColor(0xFF, 0xFF, 0x00), kGrey);
 
-    auto* end = new FaceButton(this, QStringLiteral("Zakoncz"), QRect(303, 542, 120, 40), endPlaque());
-    end->setFont(sansFont(12, true));
+    auto* end = new PictureButton(endPlaque(), this, PictureButton::Look::Shaded);
+    end->setObjectName(QStringLiteral("Zakoncz"));
+    end->setGeometry(303, 542, 120, 40);
+    end->setFont(sansSerif(12, true));
     QPalette endText = end->palette();
     endText.setColor(QPalette::ButtonText, QColor(0xFF, 0xEE, 0xC8));
     end->setPalette(endText);

@@ -1,6 +1,7 @@
 #include "game/widgets/koniecgryview.h"
 
 #include "shell/widgets/artwork.h"
+#include "shell/widgets/fonts.h"
 #include "shell/widgets/windowframe.h"
 
 #include <QCloseEvent>
@@ -17,18 +18,15 @@ KoniecGryView::KoniecGryView(WindowManager& windows, GameEnd end, QWidget* paren
     setWindowFlags(kOwnedFrame);
     setFixedSize(520, 330);
     setWindowIcon(programIcon());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    fillColour(this, Qt::black);
+    setFont(sansSerif(8));
 
     auto* result = new QLabel(this);
     result->setObjectName(QStringLiteral("Wynik"));
     result->setGeometry(12, 10, 496, 70);
     result->setAlignment(Qt::AlignCenter);
     result->setWordWrap(true);
-    result->setFont(QFont(QStringLiteral("Garamond"), 15, QFont::Bold));
+    result->setFont(garamond(15, true));
     QPalette yellow = result->palette();
     yellow.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
     result->setPalette(yellow);
@@ -36,7 +34,7 @@ KoniecGryView::KoniecGryView(WindowManager& windows, GameEnd end, QWidget* paren
     auto* heroes = new QListWidget(this);
     heroes->setObjectName(QStringLiteral("Bohaterowie"));
     heroes->setGeometry(12, 88, 496, 180);
-    heroes->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    heroes->setFont(sansSerif(10));
     heroes->setSelectionMode(QAbstractItemView::NoSelection);
     heroes->setFocusPolicy(Qt::NoFocus);
 
@@ -44,7 +42,7 @@ KoniecGryView::KoniecGryView(WindowManager& windows, GameEnd end, QWidget* paren
     close->setObjectName(QStringLiteral("Zamknij"));
     close->setGeometry(180, 282, 160, 34);
     close->setAutoDefault(false);
-    close->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    close->setFont(sansSerif(10));
     setFocusPlan({.first = QStringLiteral("Zamknij")});
 
     centreOnScreen();

@@ -2,6 +2,7 @@
 
 #include "game/wznowmodel.h"
 #include "shell/widgets/artwork.h"
+#include "shell/widgets/fonts.h"
 #include "shell/widgets/windowframe.h"
 
 #include <QCloseEvent>
@@ -18,19 +19,16 @@ WznowView::WznowView(WindowManager& windows, std::optional<InterruptedGame> game
     setFixedSize(420, 190);
     setWindowIcon(programIcon());
     // The green of the creation and shop windows, and their serif face.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    fillColour(this, QColor(0x00, 0x80, 0x00));
+    textColour(this, Qt::black);
+    setFont(sansSerif(8));
 
     auto* text = new QLabel(this);
     text->setObjectName(QStringLiteral("Opis"));
     text->setGeometry(16, 12, 388, 112);
     text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     text->setWordWrap(true);
-    text->setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    text->setFont(timesRoman(12));
 
     auto* resume = new QPushButton(this);
     resume->setObjectName(QStringLiteral("Kontynuuj"));
@@ -41,7 +39,7 @@ WznowView::WznowView(WindowManager& windows, std::optional<InterruptedGame> game
     fresh->setGeometry(220, 140, 184, 34);
     fresh->setAutoDefault(false);
     for (QPushButton* b : {resume, fresh})
-        b->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+        b->setFont(sansSerif(10));
     setFocusPlan({.first = QStringLiteral("Kontynuuj"), .order = {QStringLiteral("Kontynuuj"), QStringLiteral("NowaGra")}});
 
     centreOnScreen();

@@ -5,6 +5,7 @@
 #include "heroes/widgets/panelviews.h"
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
+#include "shell/widgets/fonts.h"
 #include "shell/widgets/renderedpicture.h"
 #include "shell/widgets/windowframe.h"
 
@@ -27,15 +28,6 @@ constexpr int kMiddleColumn = 390, kMiddleWidth = 314;
 constexpr int kRightColumn = kMiddleColumn + kMiddleWidth + kGap, kRightWidth = kWidth - kRightColumn - kGap;
 constexpr int kPanelsTop = 57;
 
-QFont timesFont(qreal points, bool bold = false, bool italic = false)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QPoint topLeft)
 {
     auto* pic = new QLabel(parent);
@@ -44,14 +36,6 @@ QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QPo
     pic->setGeometry(QRect(topLeft, shownSize(pixmap)));
     pic->setAttribute(Qt::WA_TransparentForMouseEvents);
     return pic;
-}
-
-void fillColour(QWidget* widget, const QColor& colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -65,18 +49,18 @@ CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
     setFixedSize(kWidth, kHeight);
     // Near the top-left corner, clear of the roster in the middle of the screen.
     setGeometry(QRect(QPoint(54, 84), size()));
-    setFont(timesFont(9.75));
+    setFont(timesRoman(9.75));
     fillColour(this, QColor(0x00, 0x80, 0x00));
 
     // Title, points and the hero's name along the top.
-    makeLabel(this, QStringLiteral("Label1"), QRect(8, 12, 212, 30), timesFont(18, true));
+    makeLabel(this, QStringLiteral("Label1"), QRect(8, 12, 212, 30), timesRoman(18, true));
     picture(this, QStringLiteral("pics_1"), batPicture(), QPoint(226, 3));
-    makeLabel(this, QStringLiteral("Label2"), QRect(286, 17, 126, 22), timesFont(11.25));
-    makeLabel(this, QStringLiteral("Ile_jeszcze"), QRect(412, 17, 40, 22), timesFont(11.25), Qt::AlignCenter);
+    makeLabel(this, QStringLiteral("Label2"), QRect(286, 17, 126, 22), timesRoman(11.25));
+    makeLabel(this, QStringLiteral("Ile_jeszcze"), QRect(412, 17, 40, 22), timesRoman(11.25), Qt::AlignCenter);
     auto* name = new QLineEdit(this);
     name->setObjectName(QStringLiteral("Imie"));
     name->setGeometry(kMiddleColumn + kMiddleWidth - 246, 8, 246, 40);
-    name->setFont(timesFont(20.25, true, true));
+    name->setFont(timesRoman(20.25, true, true));
 
     // Statistics, then the spells under them.
     const PanelVariant creation = PanelVariant::Creation;
@@ -92,9 +76,7 @@ CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
     save->setGeometry(kMiddleColumn, equipment->geometry().bottom() + 1 + 6, kMiddleWidth, 38);
     save->setFrameStyle(QFrame::Panel | QFrame::Raised);
     fillColour(save, panels::kPanelGrey);
-    QFont dialogFont(QStringLiteral("MS Sans Serif"));
-    dialogFont.setPointSizeF(12);
-    makeLabel(save, FormModel::itemName(QStringLiteral("Label4"), 3), QRect(12, 8, 120, 22), dialogFont);
+    makeLabel(save, FormModel::itemName(QStringLiteral("Label4"), 3), QRect(12, 8, 120, 22), sansSerif(12));
     auto* file = new QLineEdit(save);
     file->setObjectName(QStringLiteral("Plik"));
     file->setGeometry(136, 8, 60, 24);
@@ -108,16 +90,17 @@ CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
     classes->setGeometry(kRightColumn, kGap, kRightWidth, 236);
     classes->setFrameStyle(QFrame::Panel | QFrame::Raised);
     fillColour(classes, panels::kPanelGrey);
-    makeLabel(classes, QStringLiteral("Label14"), QRect(0, 4, kRightWidth, 27), timesFont(15.75, true), Qt::AlignCenter);
+    makeLabel(classes, QStringLiteral("Label14"), QRect(0, 4, kRightWidth, 27), timesRoman(15.75, true),
+              Qt::AlignCenter);
     for (int i = 0; i < 10; ++i) {
         auto* option = new QRadioButton(classes);
         option->setObjectName(FormModel::itemName(QStringLiteral("klasa"), i));
         option->setGeometry(10, 32 + i * 20, kRightWidth - 14, 20);
-        option->setFont(timesFont(11.25));
+        option->setFont(timesRoman(11.25));
     }
 
     constexpr int adviceMargin = 5;
-    const QFont adviceFont = timesFont(9.75);
+    const QFont adviceFont = timesRoman(9.75);
     const QString advice = model().at(QStringLiteral("Label15")).text;
     const int adviceText = QFontMetrics(adviceFont)
                                .boundingRect(QRect(0, 0, kRightWidth - 2 * adviceMargin, 10000), Qt::TextWordWrap,

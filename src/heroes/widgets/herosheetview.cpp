@@ -3,6 +3,7 @@
 #include "heroes/herosheetmodel.h"
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
+#include "shell/widgets/fonts.h"
 #include "shell/widgets/picturebutton.h"
 #include "shell/widgets/renderedpicture.h"
 #include "shell/widgets/windowframe.h"
@@ -32,21 +33,11 @@ constexpr int kMonstersLeft = kWeaponsLeft + kListWidth + 8;
 constexpr int kHeadsTop = 48, kHeadHeight = 24, kListTop = kHeadsTop + kHeadHeight + 4;
 constexpr int kRowsTop = 80, kRowPitch = 31;
 
-QFont garamond(qreal points, bool bold = false)
-{
-    QFont font(QStringLiteral("Garamond"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, const QFont& font, const QColor& colour,
               Qt::Alignment align = Qt::AlignCenter)
 {
     QLabel* l = makeLabel(parent, name, geometry, font, align);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
+    textColour(l, colour);
     return l;
 }
 
@@ -91,26 +82,24 @@ QPixmap paintCloseFace(qreal dpr)
     p.setPen(QPen(QColor(0x8A, 0x4A, 0x00), 1.0));
     p.drawLine(edge.topRight(), edge.bottomRight());
     p.drawLine(edge.bottomRight(), edge.bottomLeft());
-
-    QFont font(QStringLiteral("Garamond"));
-    font.setPixelSize(21);
-    font.setBold(true);
-    p.setFont(font);
-    const QRectF face(QPointF(0, 0), size);
-    p.setPen(QColor(0xFF, 0xEC, 0xA0));
-    p.drawText(face.translated(1, 1), Qt::AlignCenter, QStringLiteral("Koniec"));
-    p.setPen(QColor(0x3A, 0x1C, 0x04));
-    p.drawText(face, Qt::AlignCenter, QStringLiteral("Koniec"));
     p.end();
     return QPixmap::fromImage(image);
 }
 
 // The sheet opens again and again: its face is painted once, at build time.
-const RenderedPicture kCloseFace("sheet-koniec", paintCloseFace);
+const RenderedPicture kCloseFace("sheet-close-face", paintCloseFace);
 
 } // namespace
 
 QPixmap FHeroView::closeFace() { return kCloseFace.pixmap(); }
+
+FaceCaption FHeroView::closeCaption()
+{
+    QFont font(QStringLiteral("Garamond"));
+    font.setPixelSize(21);
+    font.setBold(true);
+    return {.text = tr("Koniec"), .font = font, .ink = QColor(0x3A, 0x1C, 0x04), .shadow = QColor(0xFF, 0xEC, 0xA0)};
+}
 
 FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::make_unique<FHeroModel>(windows), parent)
 {
@@ -119,17 +108,14 @@ FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::ma
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
     setFont(garamond(12));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kTeal);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    fillColour(this, kTeal);
 
     // The name along the top with the close button at its right.
     const QPixmap face = closeFace();
     const QRect closeRect(QPoint(kWidth - kMargin - shownSize(face).width(), 9), shownSize(face));
     label(this, QStringLiteral("Imie"), QRect(kMargin, 4, closeRect.left() - 2 * kMargin, 40), garamond(21.75, true),
           kYellow);
-    auto* close = new PictureButton(face, this);
+    auto* close = new PictureButton(face, closeCaption(), this);
     close->setObjectName(QStringLiteral("HeroClose"));
     close->setGeometry(closeRect);
     close->setToolTip(QStringLiteral("Koniec"));

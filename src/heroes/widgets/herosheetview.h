@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/widgets/formview.h"
+#include "shell/widgets/picturebutton.h"
 
 #include <QPixmap>
 
@@ -15,9 +16,10 @@ class FHeroView final : public FormView {
 public:
     explicit FHeroView(WindowManager& windows, QWidget* parent = nullptr);
 
-    // The "Koniec" face of the close button: dark letters on a raised
-    // yellow-orange plaque, 103 x 30.
+    // The face of the close button, a raised yellow-orange plaque 103 x 30,
+    // and "Koniec" written over it in dark letters.
     static QPixmap closeFace();
+    static FaceCaption closeCaption();
 };
 
 } // namespace pel

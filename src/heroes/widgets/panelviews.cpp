@@ -4,6 +4,7 @@
 #include "shell/formmodel.h"
 #include "shell/widgets/clicklabel.h"
 #include "shell/widgets/controls.h"
+#include "shell/widgets/fonts.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -65,10 +66,7 @@ QFont panelFont(PanelVariant variant, qreal points, bool bold)
 {
     // A bold title whose letters the bold face lacks is shown in the
     // regular weight by the window when it gets its text.
-    QFont font(variant == PanelVariant::Creation ? QStringLiteral("Times New Roman") : QStringLiteral("Garamond"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return variant == PanelVariant::Creation ? timesRoman(points, bold) : garamond(points, bold);
 }
 
 QFont toolkitFont()
@@ -138,11 +136,7 @@ QFrame* buildEquipmentFrame(QWidget* parent, PanelVariant variant, QPoint topLef
 
     const QFont rowFont = panelFont(variant, 11.25);
     // The shop sets these two "+" in the classic dialog face.
-    QFont plusFont = signFont(variant);
-    if (!creation) {
-        plusFont = QFont(QStringLiteral("MS Sans Serif"));
-        plusFont.setPointSizeF(9.75);
-    }
+    const QFont plusFont = creation ? signFont(variant) : sansSerif(9.75);
     const char* heads[2] = {"Label17", "ammo"};
     for (int which = 0; which < 2; ++which) {
         const int y = 28 + which * 24;
@@ -271,7 +265,7 @@ QFrame* buildSpellsFrame(QWidget* parent, PanelVariant variant, QPoint topLeft, 
     constexpr int lineGap = 2;
 
     QFrame* frame = greyFrame(parent, QStringLiteral("fczar"), topLeft);
-    makeLabel(frame, item("Label4", 1), QRect(0, 4, width, 22), QFont(QStringLiteral("MS Sans Serif"), 12), kCentre);
+    makeLabel(frame, item("Label4", 1), QRect(0, 4, width, 22), sansSerif(12), kCentre);
 
     const QFont font = panelFont(variant, 9.75);
     const int line = QFontMetrics(font).height();

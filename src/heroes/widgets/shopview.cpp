@@ -5,6 +5,8 @@
 #include "heroes/widgets/panelviews.h"
 #include "shell/widgets/artwork.h"
 #include "shell/widgets/controls.h"
+#include "shell/widgets/fonts.h"
+#include "shell/widgets/picturebutton.h"
 #include "shell/widgets/renderedpicture.h"
 #include "shell/widgets/windowframe.h"
 
@@ -33,36 +35,6 @@ const QColor kWindowGreen(0x00, 0x80, 0x00);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kBrown(0x80, 0x40, 0x00);
 
-QFont face(const QString& family, qreal points, bool bold = false, bool italic = false)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-QFont garamond(qreal points, bool bold = false, bool italic = false)
-{
-    return face(QStringLiteral("Garamond"), points, bold, italic);
-}
-
-void fillColour(QWidget* widget, const QColor& colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    widget->setPalette(pal);
-    widget->setAutoFillBackground(true);
-}
-
-void textColour(QWidget* widget, const QColor& colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::Text, colour);
-    widget->setPalette(pal);
-}
-
 // A decoration box: red behind the drawing, deaf to the mouse.
 QLabel* picture(QWidget* parent, int index, const QPixmap& pixmap, QPoint topLeft)
 {
@@ -75,9 +47,9 @@ QLabel* picture(QWidget* parent, int index, const QPixmap& pixmap, QPoint topLef
     return pic;
 }
 
-// The face of the hero-sheet button: "Bohater" in brown on the window's
-// green, inside a brown border. A pale edge round the letters keeps the
-// dark brown readable on the green.
+// The face of the hero-sheet button: the window's green inside a brown
+// border, for "Bohater" written over it in brown. A pale edge round the
+// letters keeps the dark brown readable on the green.
 QPixmap paintHeroButtonFace(qreal dpr)
 {
     QImage pix = canvas(QSize(103, 30), dpr, QImage::Format_RGB32, kWindowGreen);
@@ -88,26 +60,24 @@ QPixmap paintHeroButtonFace(qreal dpr)
     p.drawRoundedRect(QRectF(1.5, 1.5, 100, 27), 5, 5);
     p.setPen(QPen(kBrown, 0.8));
     p.drawRoundedRect(QRectF(4.5, 4.5, 94, 21), 3, 3);
-
-    const QFont font = garamond(15, true, true);
-    const QString text = QStringLiteral("Bohater");
-    const QFontMetricsF fm(font);
-    QPainterPath letters;
-    letters.addText(QPointF((103 - fm.horizontalAdvance(text)) / 2, (30 + fm.capHeight()) / 2), font, text);
-    p.setPen(QPen(QColor(0xF0, 0xE0, 0xA0), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(letters);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kBrown);
-    p.drawPath(letters);
     p.end();
     return QPixmap::fromImage(pix);
 }
 
-const RenderedPicture kHeroButtonFace("shop-bohater", paintHeroButtonFace);
+const RenderedPicture kHeroButtonFace("shop-hero-face", paintHeroButtonFace);
 
 QPixmap heroButtonFace() { return kHeroButtonFace.pixmap(); }
 
 } // namespace
+
+FaceCaption CTsklepView::sheetButtonCaption()
+{
+    return {.text = tr("Bohater"),
+            .font = garamond(15, true, true),
+            .ink = kBrown,
+            .halo = QColor(0xF0, 0xE0, 0xA0),
+            .haloWidth = 2.4};
+}
 
 CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<CTsklepModel>(windows), parent)
@@ -123,7 +93,7 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
     // The top strip: title and name, points and turn, the notice; the hero
     // sheet's button at the right of the name.
     makeLabel(this, QStringLiteral("Label1"), QRect(10, 4, 62, 36),
-              face(QStringLiteral("MS Sans Serif"), 13.5, true));
+              sansSerif(13.5, true));
     auto* name = new QLineEdit(this);
     name->setObjectName(QStringLiteral("Imie"));
     name->setGeometry(76, 4, 196, 36);
@@ -137,7 +107,7 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
         name->setPalette(pal);
     }
     auto* sheet = makeButton(this, QStringLiteral("Heroshow"), QRect(280, 7, 103, 30), font());
-    sheet->setIcon(QIcon(heroButtonFace()));
+    sheet->setIcon(QIcon(captionedFace(heroButtonFace(), sheetButtonCaption())));
     sheet->setIconSize(QSize(103, 30));
     sheet->setFlat(true);
     sheet->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; background: transparent; }"
@@ -150,7 +120,7 @@ CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
     QLabel* turn = makeLabel(this, QStringLiteral("Tura"), QRect(252, 44, 48, 22), garamond(12), Qt::AlignCenter);
     textColour(turn, kYellow);
     QLabel* notice = makeLabel(this, QStringLiteral("Label14"), QRect(10, 67, 370, 22),
-                               face(QStringLiteral("Times New Roman"), 12, false, true));
+                               timesRoman(12, false, true));
     textColour(notice, kYellow);
 
     const PanelVariant shop = PanelVariant::Shop;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/widgets/formview.h"
+#include "shell/widgets/picturebutton.h"
 
 namespace pel {
 
@@ -13,6 +14,8 @@ class CTsklepView final : public FormView {
     Q_OBJECT
 public:
     explicit CTsklepView(WindowManager& windows, QWidget* parent = nullptr);
+    // The word on the hero-sheet button, as it is written over its face.
+    static FaceCaption sheetButtonCaption();
 };
 
 } // namespace pel

@@ -1,11 +1,65 @@
 #include "shell/widgets/fonts.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFont>
+#include <QPalette>
+#include <QWidget>
 #include <QRawFont>
 #include <QStringList>
 
 namespace pel {
+
+QFont designFont(const QString& family, qreal points, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont sansSerif(qreal points, bool bold, bool italic)
+{
+    return designFont(QStringLiteral("MS Sans Serif"), points, bold, italic);
+}
+
+QFont garamond(qreal points, bool bold, bool italic)
+{
+    return designFont(QStringLiteral("Garamond"), points, bold, italic);
+}
+
+QFont timesRoman(qreal points, bool bold, bool italic)
+{
+    return designFont(QStringLiteral("Times New Roman"), points, bold, italic);
+}
+
+void fillColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void textColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    widget->setPalette(pal);
+}
+
+void colours(QWidget* widget, const QColor& text, const QColor& back)
+{
+    QPalette pal = widget->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(role, text);
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Base, back);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
 
 void installLook()
 {

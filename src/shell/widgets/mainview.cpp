@@ -2,6 +2,7 @@
 
 #include "shell/mainmodel.h"
 #include "shell/widgets/artwork.h"
+#include "shell/widgets/fonts.h"
 #include "shell/widgets/windowframe.h"
 
 #include <QLabel>
@@ -32,10 +33,10 @@ MainView::MainView(WindowManager& windows, QWidget* parent)
     setWindowIcon(programIcon());
     // The window was laid out for the classic 8-point dialog font; a desktop
     // font of another size would not fit the narrow column.
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(sansSerif(8));
 
     QLabel* heading = label(this, QStringLiteral("Label1"), QRect(4, 6, 134, 44), Qt::AlignCenter);
-    heading->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
+    heading->setFont(sansSerif(12));
     label(this, QStringLiteral("Label3"), QRect(8, 54, 126, 44), Qt::AlignLeft | Qt::AlignTop);
     label(this, QStringLiteral("Label4"), QRect(82, 102, 56, 16), Qt::AlignCenter);
 

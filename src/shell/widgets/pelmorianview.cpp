@@ -2,6 +2,7 @@
 
 #include "shell/pelmorianmodel.h"
 #include "shell/widgets/artwork.h"
+#include "shell/widgets/fonts.h"
 #include "shell/widgets/windowframe.h"
 
 #include <QCloseEvent>
@@ -34,10 +35,7 @@ PelmorianView::PelmorianView(WindowManager& windows, QWidget* parent)
     // it must not take the focus from the roster as it appears.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    fillColour(this, Qt::black);
 
     right_ = new QLabel(this);
     right_->setObjectName(QStringLiteral("pics_0"));
@@ -53,7 +51,7 @@ PelmorianView::PelmorianView(WindowManager& windows, QWidget* parent)
     back_->setObjectName(QStringLiteral("Powrot"));
     back_->setFixedSize(kReturnButton);
     back_->setAutoDefault(false);
-    back_->setFont(QFont(QStringLiteral("Garamond"), 14, QFont::Bold));
+    back_->setFont(garamond(14, true));
     // The ornaments' pale yellow on a dark face, so the button belongs to
     // the backdrop rather than to a dialog.
     QPalette face = back_->palette();

@@ -1,3 +1,7 @@
+#include "combat/widgets/fightartwork.h"
+#include "combat/widgets/prefightart.h"
+#include "heroes/widgets/herosheetview.h"
+#include "heroes/widgets/shopview.h"
 #include "shell/widgets/fonts.h"
 #include "shell/widgets/renderedpicture.h"
 
@@ -47,9 +51,9 @@ class TestHiDpi : public QObject {
     Q_OBJECT
 
     // The face of the button `control` as the window draws it, against the
-    // picture `name` painted for ratio 2 and the same picture painted at 1
-    // and scaled up.
-    static void checkFace(Game& g, const QString& control, const char* name)
+    // picture `name` painted for ratio 2 with its caption written on, and the
+    // same painted at 1 and scaled up.
+    static void checkFace(Game& g, const QString& control, const char* name, const FaceCaption& caption)
     {
         auto* button = g.find<QAbstractButton>(control);
         QVERIFY(button);
@@ -62,10 +66,10 @@ class TestHiDpi : public QObject {
         const QRect area(button->mapTo(window, QPoint(0, 0)) * 2, button->size() * 2);
         const QImage drawn = argb(shot.copy(area));
 
-        const QImage sharp = argb(picture(name)->paint(2.0).toImage());
+        const QImage sharp = argb(captionedFace(picture(name)->paint(2.0), caption).toImage());
         QCOMPARE(drawn.size(), sharp.size());
         QVERIFY2(shows(drawn, sharp), name);
-        const QImage coarse = argb(picture(name)->paint(1.0).toImage());
+        const QImage coarse = argb(captionedFace(picture(name)->paint(1.0), caption).toImage());
         for (const auto mode : {Qt::FastTransformation, Qt::SmoothTransformation})
             QVERIFY(!shows(drawn, coarse.scaled(coarse.size() * 2, Qt::IgnoreAspectRatio, mode)));
     }
@@ -101,7 +105,7 @@ private slots:
         g.roll(3, 1, 4);
         QVERIFY(g.click(u"Start"_s));
         QCOMPARE(g.shown(), QStringList{windows::CTsklep});
-        checkFace(g, u"Heroshow"_s, "shop-bohater");
+        checkFace(g, u"Heroshow"_s, "shop-hero-face", CTsklepView::sheetButtonCaption());
         checkLabels(g);
         if (QTest::currentTestFailed())
             return;
@@ -109,7 +113,7 @@ private slots:
         g.roll(2, 1, 5);
         QVERIFY(g.click(u"w1"_s));
         QCOMPARE(g.shown(), QStringList{windows::Prefight});
-        checkFace(g, u"Heroshow"_s, "prefight-bohater");
+        checkFace(g, u"Heroshow"_s, "prefight-hero-plaque", heroPlaqueCaption(u"Bohater"_s));
         checkLabels(g);
         if (QTest::currentTestFailed())
             return;
@@ -119,7 +123,7 @@ private slots:
             g.roll(3, 1, 6);
         QVERIFY(g.click(u"Zakoncz"_s));
         QCOMPARE(g.shown(), QStringList{windows::Fight});
-        checkFace(g, u"Heroshow"_s, "fight-bohater");
+        checkFace(g, u"Heroshow"_s, "fight-hero-face", fightart::heroCaption(u"Bohater"_s));
         checkLabels(g);
         if (QTest::currentTestFailed())
             return;
@@ -139,7 +143,7 @@ private slots:
 
         // The hero sheet's face too.
         QVERIFY(g.click(u"Heroshow"_s));
-        checkFace(g, u"HeroClose"_s, "sheet-koniec");
+        checkFace(g, u"HeroClose"_s, "sheet-close-face", FHeroView::closeCaption());
     }
 };
 
