@@ -162,9 +162,10 @@ public:
         if (record.size() < 2 || gra.size() < 2 || !QDir().mkpath(copy) || !drive::stageDataSet(play_, copy))
             return {};
         const QByteArray window = record[0].trimmed();
-        const QString file = window == "CTsklep" ? QStringLiteral("sklep.cfg")
-                             : window == "Prefight" ? QStringLiteral("pref.cfg")
-                                                    : QStringLiteral("fight.cfg");
+        const QLatin1String inPlay(window);
+        const QString file = inPlay == pel::windows::CTsklep    ? QStringLiteral("sklep.cfg")
+                             : inPlay == pel::windows::Prefight ? QStringLiteral("pref.cfg")
+                                                                : QStringLiteral("fight.cfg");
         const int line = file == QLatin1String("fight.cfg") ? 1 : 0;
         QList<QByteArray> handover = lines(QDir(copy).filePath(file));
         if (handover.size() <= line)

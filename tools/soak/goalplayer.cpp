@@ -27,8 +27,9 @@ namespace {
 // The window a player would work in: the one furthest along the game.
 FormView* frontWindow()
 {
-    static const QStringList order{pel::windows::KoniecGry, pel::windows::Wznow, pel::windows::Fight, pel::windows::Prefight, pel::windows::CTsklep,
-                                   pel::windows::CTmhero, pel::windows::Main};
+    static const QStringList order{pel::windows::KoniecGry, pel::windows::Wznow,   pel::windows::Fight,
+                                   pel::windows::Prefight,  pel::windows::CTsklep, pel::windows::CTmhero,
+                                   pel::windows::Main};
     const QList<FormView*> windows = visibleWindows();
     for (const QString& name : order) {
         for (FormView* w : windows) {
@@ -95,7 +96,7 @@ QStringList Game::planFor(FormView* window)
                 return {QStringLiteral("Imie=Slaby"), QStringLiteral("PLUS_6")};
             return QStringList{QStringLiteral("Imie=Bohater")} + spendEverything();
         }
-        if (name == QLatin1String("CTsklep") && kindOf(visitor("sklep.cfg")) == QLatin1Char('S')) {
+        if (name == pel::windows::CTsklep && kindOf(visitor("sklep.cfg")) == QLatin1Char('S')) {
             QStringList plan;
             for (int i = 0; i < 9; ++i)
                 plan << QStringLiteral("PLUS_%1").arg(i);
