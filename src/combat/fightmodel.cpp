@@ -37,6 +37,9 @@ FightModel::FightModel(WindowManager& windows, std::unique_ptr<SoundPlayer> soun
     onClick(QStringLiteral("Heroshow"), &FightModel::Heroshow_Click);
     onClick(QStringLiteral("CloseDMG"), &FightModel::CloseDMG_Click);
     onClick(QStringLiteral("CloseZad"), &FightModel::CloseZad_Click);
+    // A pick from a list comes through click() too (FormModel::picked).
+    onClick(QStringLiteral("Bron"), &FightModel::Bron_Click);
+    onClick(QStringLiteral("Czar"), &FightModel::Czar_Click);
     layOut();
 }
 
@@ -115,10 +118,6 @@ void FightModel::picked(const QString& objectName, int row)
 {
     ++busy_;
     FormModel::picked(objectName, row);
-    if (objectName == QLatin1String("Bron"))
-        Bron_Click();
-    else if (objectName == QLatin1String("Czar"))
-        Czar_Click();
     if (--busy_ == 0)
         saveProgress();
 }
