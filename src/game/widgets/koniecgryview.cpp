@@ -27,9 +27,7 @@ KoniecGryView::KoniecGryView(WindowManager& windows, GameEnd end, QWidget* paren
     result->setAlignment(Qt::AlignCenter);
     result->setWordWrap(true);
     result->setFont(garamond(15, true));
-    QPalette yellow = result->palette();
-    yellow.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0x00));
-    result->setPalette(yellow);
+    textColour(result, QColor(0xFF, 0xFF, 0x00));
 
     auto* heroes = new QListWidget(this);
     heroes->setObjectName(QStringLiteral("Bohaterowie"));
