@@ -158,6 +158,8 @@ Options parse(int argc, char** argv)
                 o.player.frameCloseRate = std::stod(value());
             else if (a == "--die-after-action")
                 o.player.dieAfterAction = std::stoi(value());
+            else if (a == "--record")
+                o.player.record = QString::fromLocal8Bit(value().c_str());
             else if (a == "--compare-window")
                 o.player.compareWindow = true;
             else if (a == "--startup-only")
