@@ -505,6 +505,9 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         pel::soak::installCrashNote();
         pel::prepareApplication();
+        // A blinking text cursor would make two records of one game differ.
+        if (!o.player.record.isEmpty())
+            QApplication::setCursorFlashTime(0);
         pel::soak::startWatchdog(int(o.actionLimit * 1000.0), QString());
         const pel::soak::GameReport r = pel::soak::playGame(o.seed, o.dataDir, o.player);
         for (const QString& f : r.findings)
