@@ -1,5 +1,6 @@
 #include "catalogues/weapons.h"
 
+#include "catalogues/vocabulary.h"
 #include "datafiles/textfile.h"
 #include "datafiles/workdir.h"
 
@@ -65,9 +66,9 @@ const QStringList& rangedWeaponNames()
 {
     static const QStringList names{
         QStringLiteral("Łuk"),        QStringLiteral("Pistolet"),        QStringLiteral("Strzelba"),
-        QStringLiteral("Karabin"),    QStringLiteral("Działo"),          QStringLiteral("Marker"),
-        QStringLiteral("MultiBleed"), QStringLiteral("Intrusion Rifle"), QStringLiteral("Reaper Cannon"),
-        QStringLiteral("UltiGun"),
+        QStringLiteral("Karabin"),    fileName(SpecialWeaponId::Dzialo), QStringLiteral("Marker"),
+        QStringLiteral("MultiBleed"), QStringLiteral("Intrusion Rifle"),  QStringLiteral("Reaper Cannon"),
+        fileName(SpecialWeaponId::UltiGun),
     };
     return names;
 }

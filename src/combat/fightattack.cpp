@@ -1,6 +1,8 @@
 #include "combat/fightcalc.h"
 #include "combat/fightmodel.h"
 
+#include "catalogues/vocabulary.h"
+
 namespace pel {
 
 using namespace fightcalc;
@@ -10,9 +12,10 @@ namespace {
 const QString kMelee = QStringLiteral("w");
 const QString kRanged = QStringLiteral("s");
 
-constexpr int kDzialo = 4; // ranged: fires on every other attack
-
 bool inWeaponRange(qint16 index) { return index >= 0 && index < 10; }
+
+// The cannon, a ranged weapon, fires on every other attack.
+bool isCannon(qint16 index) { return index == rowOf(SpecialWeaponId::Dzialo).rangedIndex; }
 
 // Melee weapons 1 to 4 are the staves: a blow with one of them leaves the
 // turn's spell open, and it may follow a spell.
@@ -33,7 +36,7 @@ void FightModel::Atak_Click()
 {
     const int i = WeaponIndex;
     if (WeaponKind == kMelee && CanStrike && (CanCast || isStaff(WeaponIndex)) && inWeaponRange(WeaponIndex)) {
-        if (Hero.HeroClass == QLatin1String("Berserker") && BerserkerBlow) {
+        if (fromFileName<HeroClassId>(Hero.HeroClass) == HeroClassId::Berserker && BerserkerBlow) {
             // The Berserker's free blow: it costs nothing of the turn.
             BerserkerBlow = false;
         } else {
@@ -53,10 +56,10 @@ void FightModel::Atak_Click()
         const int weaponRoll = Kosci::RollDice(WeaponDice.Low, WeaponDice.High, WeaponDice.Count);
         const double damage = (double(modRoll) + Hero.FlatWW[i] + mod.Bonus) * (1 + double(Hero.PercentWW[i]) / 100)
             + weaponRoll + WeaponDice.Bonus;
-        AttackDamage = roundSat16(damage);
+        AttackDamage = saturate16(damage);
 
-        if (Hero.HeroClass == QString::fromUtf8("Wiedźmin"))
-            AttackDamage = saturate16(AttackDamage + roundSat16(Hero.StatValue[3] / 3.4));
+        if (fromFileName<HeroClassId>(Hero.HeroClass) == HeroClassId::Wiedzmin)
+            AttackDamage = saturate16(AttackDamage + saturate16(Hero.StatValue[3] / 3.4));
 
         trainSkill(Hero.PercentWW[i], 120, 75);
         SFX().play(weaponAt(WeaponsWW, i).SoundFile);
@@ -71,7 +74,7 @@ void FightModel::Atak_Click()
         ctl(QStringLiteral("Rzuc")).enabled = false;
         ctl(QStringLiteral("Atak")).enabled = false;
 
-        if (WeaponIndex == kDzialo && ReloadNeeded) {
+        if (isCannon(WeaponIndex) && ReloadNeeded) {
             // The cannon spends this attack reloading; a loaded "Ammo" waits
             // for the shot after it.
             ReloadNeeded = false;
@@ -97,11 +100,12 @@ void FightModel::Atak_Click()
             ctl(QStringLiteral("IleZad")).text.clear();
             ctl(QStringLiteral("OpisZad")).text.clear();
             ApplyDamage(AttackDamage);
-            if (WeaponIndex == kDzialo)
+            if (isCannon(WeaponIndex))
                 ReloadNeeded = true;
         }
 
-        if (shownText(QStringLiteral("Bron")) == QLatin1String("UltiGun") && Kosci::RollRange(1, 10) == 1) {
+        if (fromFileName<SpecialWeaponId>(shownText(QStringLiteral("Bron"))) == SpecialWeaponId::UltiGun
+            && Kosci::RollRange(1, 10) == 1) {
             ctl(QStringLiteral("Uwaga")).text = QString::fromUtf8("Straciłeś 1 od Maxa Wytrzymałości");
             ctl(QStringLiteral("Uwaga")).visible = true;
             Hero.StatValue[0] = saturate16(Hero.StatValue[0] - 1);

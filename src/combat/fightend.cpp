@@ -1,8 +1,9 @@
 #include "combat/fightmodel.h"
 
-#include "combat/fightnumbers.h"
+#include "catalogues/vocabulary.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
+#include "dice/numbers16.h"
 #include "heroes/herorecord.h"
 #include "shell/windowmanager.h"
 #include "datafiles/windownames.h"
@@ -79,11 +80,12 @@ std::optional<FightModel::Settlement> FightModel::settle()
                 hero.Kills[MonsterIndex] = saturate16(qint64(hero.Kills[MonsterIndex]) + 1);
 
             double x = groupReward(Monster, MonArm[0]);
-            if (hero.HeroClass == QLatin1String("Awanturnik")) {
+            const std::optional<HeroClassId> heroClass = fromFileName<HeroClassId>(hero.HeroClass);
+            if (heroClass == HeroClassId::Awanturnik) {
                 x = std::nearbyint(x * 1.45);
-            } else if (hero.HeroClass == QLatin1String("Ryzykant")) {
+            } else if (heroClass == HeroClassId::Ryzykant) {
                 x = x * 3.0;
-            } else if (hero.HeroClass == QLatin1String("Zabobonny mnich zakonny")) {
+            } else if (heroClass == HeroClassId::ZabobonnyMnichZakonny) {
                 hero.CurMagic = hero.StatValue[2];
                 hero.CurEndurance = hero.StatValue[0];
             }

@@ -1,6 +1,8 @@
 #include "combat/fightcalc.h"
 #include "combat/fightmodel.h"
 
+#include "catalogues/vocabulary.h"
+
 namespace pel {
 
 using namespace fightcalc;
@@ -58,9 +60,9 @@ void grenadeBackfires(FightModel& f)
 
 void FightModel::Uzyj_Click()
 {
-    const QString item = shownText(QStringLiteral("Przedmiot"));
-    if (item == QLatin1String("Granat")) {
-        SFX().play(QStringLiteral("specgran.wav"));
+    const std::optional<FightItemId> item = fromShownName<FightItemId>(shownText(QStringLiteral("Przedmiot")));
+    if (item == FightItemId::Granat) {
+        SFX().play(QString::fromLatin1(rowOf(FightItemId::Granat).sound));
         Hero.Grenades = saturate16(Hero.Grenades - 1);
         if (Hero.Grenades == 0)
             FillItemList();
@@ -74,8 +76,8 @@ void FightModel::Uzyj_Click()
             grenadeHits(*this, roll);
         else
             grenadeBackfires(*this);
-    } else if (item == QLatin1String("Ammo")) {
-        SFX().play(QStringLiteral("specammo.wav"));
+    } else if (item == FightItemId::Ammo) {
+        SFX().play(QString::fromLatin1(rowOf(FightItemId::Ammo).sound));
         AmmoLoaded = true;
         Hero.AmmoRounds = saturate16(Hero.AmmoRounds - 1);
         if (Hero.AmmoRounds == 0)

@@ -1,31 +1,13 @@
 #include "combat/fightmodel.h"
 
-#include "combat/fightnumbers.h"
+#include "catalogues/vocabulary.h"
 #include "datafiles/dataerror.h"
+#include "dice/numbers16.h"
 #include "heroes/heroshow.h"
 #include "shell/windowmanager.h"
 #include "datafiles/windownames.h"
 
 namespace pel {
-namespace {
-
-// A number with room for a sign: " 12", "-3".
-QString signedText(qint16 value)
-{
-    return value >= 0 ? QLatin1Char(' ') + QString::number(value) : QString::number(value);
-}
-
-// The Moc each fight spell costs, in the order the picks are compared.
-struct SpellCost {
-    const char16_t* name;
-    const char16_t* cost;
-};
-constexpr SpellCost kSpellCosts[] = {
-    {u"Leczenie", u"1"},    {u"Damage!", u"2"},    {u"BullShots", u"2"},     {u"BOOM!", u"4"},
-    {u"Klasa III A", u"2"}, {u"Kaczy Fart", u"4"}, {u"Czar Leczniczy", u"2"},
-};
-
-} // namespace
 
 FightModel::FightModel(WindowManager& windows, std::unique_ptr<SoundPlayer> sound)
     : FormModel(windows::Fight), windows_(windows), sound_(std::move(sound))
@@ -231,16 +213,14 @@ void FightModel::FillOwnedWeapons()
 void FightModel::FillSpellList()
 {
     QStringList& items = ctl(QStringLiteral("Czar")).items;
-    // Spells 4, 5, 8 and 9 belong to the shop and the pre-fight only.
-    const std::pair<int, const char16_t*> offered[] = {
-        {0, u"Leczenie"}, {1, u"Damage!"}, {2, u"BullShots"}, {3, u"BOOM!"}, {6, u"Klasa III A"}, {7, u"Kaczy Fart"},
-    };
-    for (const auto& [spell, name] : offered) {
-        if (Hero.SpellBought[spell])
-            items << QString::fromUtf16(name);
+    // CzarLeczniczy is known by its level, an item counter; the others are
+    // bought on the panel.
+    for (const SpellRow& spell : spellRows()) {
+        const bool known =
+            spell.id == SpellId::CzarLeczniczy ? Hero.Items[2] > 0 : Hero.SpellBought[int(spell.id)];
+        if (spell.inFight && known)
+            items << shownName(spell.id);
     }
-    if (Hero.Items[2] > 0)
-        items << QStringLiteral("Czar Leczniczy");
 }
 
 void FightModel::FillItemList()
@@ -248,9 +228,9 @@ void FightModel::FillItemList()
     Control& list = ctl(QStringLiteral("Przedmiot"));
     list.items.clear();
     if (Hero.Grenades > 0)
-        list.items << QStringLiteral("Granat");
+        list.items << shownName(FightItemId::Granat);
     if (Hero.AmmoRounds > 0)
-        list.items << QStringLiteral("Ammo");
+        list.items << shownName(FightItemId::Ammo);
     list.currentRow = -1;
 }
 
@@ -269,14 +249,21 @@ void FightModel::pickByText(const QString& list, const QString& text)
 void FightModel::SelectDefaults()
 {
     pickByText(QStringLiteral("Bron"), Hero.LastWeapon);
-    pickByText(QStringLiteral("Czar"), Hero.LastSpell);
-    pickByText(QStringLiteral("Przedmiot"), Hero.LastItem);
+    // The hero file names the last spell and item as files spell them.
+    const std::optional<SpellId> spell = fromFileName<SpellId>(Hero.LastSpell);
+    pickByText(QStringLiteral("Czar"), spell ? shownName(*spell) : Hero.LastSpell);
+    const std::optional<FightItemId> item = fromFileName<FightItemId>(Hero.LastItem);
+    pickByText(QStringLiteral("Przedmiot"), item ? shownName(*item) : Hero.LastItem);
 }
 
 HeroRecord FightModel::withPicks(HeroRecord hero) const
 {
-    hero.LastSpell = shownText(QStringLiteral("Czar"));
-    hero.LastItem = shownText(QStringLiteral("Przedmiot"));
+    const QString spell = shownText(QStringLiteral("Czar"));
+    const std::optional<SpellId> spellId = fromShownName<SpellId>(spell);
+    hero.LastSpell = spellId ? fileName(*spellId) : spell;
+    const QString item = shownText(QStringLiteral("Przedmiot"));
+    const std::optional<FightItemId> itemId = fromShownName<FightItemId>(item);
+    hero.LastItem = itemId ? fileName(*itemId) : item;
     hero.LastWeapon = shownText(QStringLiteral("Bron"));
     return hero;
 }
@@ -289,10 +276,10 @@ QString FightModel::weaponDamageText() const
     const int i = qBound(0, int(WeaponIndex), 9);
     if (WeaponKind == QLatin1String("w")) {
         return Kosci::DiceText(Hero.DamageMod) + QLatin1Char('+') + Kosci::DiceText(WeaponDice) + QLatin1Char('+')
-            + signedText(Hero.FlatWW[i]) + QLatin1Char('+') + signedText(Hero.PercentWW[i]) + QLatin1Char('%');
+            + withSign(Hero.FlatWW[i]) + QLatin1Char('+') + withSign(Hero.PercentWW[i]) + QLatin1Char('%');
     }
-    return Kosci::DiceText(WeaponDice) + QLatin1Char('+') + signedText(Hero.FlatSS[i]) + QLatin1Char('+')
-        + signedText(Hero.PercentSS[i]) + QLatin1Char('%');
+    return Kosci::DiceText(WeaponDice) + QLatin1Char('+') + withSign(Hero.FlatSS[i]) + QLatin1Char('+')
+        + withSign(Hero.PercentSS[i]) + QLatin1Char('%');
 }
 
 void FightModel::RefreshStats()
@@ -347,14 +334,10 @@ void FightModel::Bron_Click()
 
 void FightModel::Czar_Click()
 {
-    const QString text = shownText(QStringLiteral("Czar"));
-    for (const SpellCost& spell : kSpellCosts) {
-        if (text == QString::fromUtf16(spell.name)) {
-            ctl(QStringLiteral("mana")).text = QString::fromUtf16(spell.cost);
-            break;
-        }
-    }
-    ctl(QStringLiteral("mana")).enabled = text == QLatin1String("BullShots");
+    const std::optional<SpellId> spell = fromShownName<SpellId>(shownText(QStringLiteral("Czar")));
+    if (spell && rowOf(*spell).inFight)
+        ctl(QStringLiteral("mana")).text = QString::number(rowOf(*spell).moc);
+    ctl(QStringLiteral("mana")).enabled = spell == SpellId::BullShots;
 }
 
 void FightModel::Heroshow_Click() { openHeroSheet(windows_); }

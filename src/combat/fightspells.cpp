@@ -1,6 +1,8 @@
 #include "combat/fightcalc.h"
 #include "combat/fightmodel.h"
 
+#include "catalogues/vocabulary.h"
+
 #include <cmath>
 #include <optional>
 
@@ -10,7 +12,7 @@ using namespace fightcalc;
 
 namespace {
 
-// The Moc typed for "BullShots". Players write fractions either way round
+// The Moc typed for BullShots. Players write fractions either way round
 // ("2.5" or "2,5"); anything that is not a finite number casts nothing.
 std::optional<double> typedAmount(QString text)
 {
@@ -47,81 +49,70 @@ qint16 healed(const HeroRecord& hero, int heal)
 
 void FightModel::Rzuc_Click()
 {
-    if (Hero.HeroClass == QLatin1String("Berserker") || !CanCast)
+    if (fromFileName<HeroClassId>(Hero.HeroClass) == HeroClassId::Berserker || !CanCast)
         return;
 
     enum class Then { ShowEndurance, Kills, Refresh };
-    const QString spell = shownText(QStringLiteral("Czar"));
-    qint16 spent = 0;      // Moc paid, for every spell but "BullShots"
-    qint16 magicLeft = 0;  // CurMagic after the cast
-    Then then = Then::Refresh;
-    QString sound;
+    const std::optional<SpellId> spell = fromShownName<SpellId>(shownText(QStringLiteral("Czar")));
+    if (!spell || !rowOf(*spell).inFight)
+        return;
+    const SpellRow& row = rowOf(*spell);
     const qint16 magic = Hero.CurMagic;
+    qint16 magicLeft = saturate16(magic - row.moc); // CurMagic after the cast
+    Then then = Then::Refresh;
+    if (*spell != SpellId::BullShots && magic < row.moc)
+        return;
 
-    if (spell == QLatin1String("Leczenie")) {
-        if (magic < 1)
-            return;
+    switch (*spell) {
+    case SpellId::Leczenie:
         Hero.CurEndurance = healed(Hero, Kosci::RollRange(1, 6));
-        spent = 1;
         then = Then::ShowEndurance;
-        sound = QStringLiteral("czar.wav");
-    } else if (spell == QLatin1String("Czar Leczniczy")) {
-        if (magic < 2)
-            return;
+        break;
+    case SpellId::CzarLeczniczy: {
         const int roll = Kosci::RollDice(1, 6, 2);
         Hero.CurEndurance = healed(Hero, roll + saturate16(2 * (Hero.Items[2] - 1)));
-        spent = 2;
         then = Then::ShowEndurance;
-        sound = QStringLiteral("czar.wav");
-    } else if (spell == QLatin1String("Damage!")) {
-        if (magic < 2)
-            return;
+        break;
+    }
+    case SpellId::Damage:
         hitTarget(*this, Kosci::RollDice(1, 6, 3), QString());
-        spent = 2;
         then = Then::Kills;
-        sound = QStringLiteral("czaramg.wav");
-    } else if (spell == QLatin1String("BullShots")) {
+        break;
+    case SpellId::BullShots: {
         const std::optional<double> amount = typedAmount(at(QStringLiteral("mana")).text);
-        if (!amount || *amount < 2 || *amount > magic)
+        if (!amount || *amount < row.moc || *amount > magic)
             return;
         // The fraction counts in full and only the results are rounded: 2.5
         // Moc rolls 3k6 + 1 and leaves 5 - 2.5 = 2.5, that is 2.
         const int dice = Kosci::RollDice(1, 6, 3);
-        const qint16 net = hitTarget(*this, roundSat16(dice + 2 * (*amount - 2)), QStringLiteral(" wszystkim!"));
+        const qint16 net =
+            hitTarget(*this, saturate16(dice + 2 * (*amount - row.moc)), QStringLiteral(" wszystkim!"));
         if (net > 0) {
             for (int m = 0; m < TargetIndex; ++m)
                 MonHP[m] = saturate16(MonHP[m] - net);
             SFX().play(weaponAt(WeaponsWW, WeaponIndex).SoundFile);
         }
-        magicLeft = roundSat16(magic - *amount);
+        magicLeft = saturate16(magic - *amount);
         then = Then::Kills;
-        sound = QStringLiteral("czarbul.wav");
-    } else if (spell == QLatin1String("BOOM!")) {
-        if (magic < 4)
-            return;
+        break;
+    }
+    case SpellId::Boom:
         hitTarget(*this, Kosci::RollDice(1, 30, 2), QString());
-        spent = 4;
         then = Then::Kills;
-        sound = QStringLiteral("czarboom.wav");
-    } else if (spell == QLatin1String("Klasa III A")) {
-        if (magic < 2)
-            return;
+        break;
+    case SpellId::KlasaIIIA:
         // A second cast starts the protection afresh rather than adding to it.
         ArmourBonusTurns = Kosci::RollDice(1, 6, 2);
         ArmourBonus = Kosci::RollDice(1, 10, 1);
-        spent = 2;
-        sound = QStringLiteral("czar3a.wav");
-    } else if (spell == QLatin1String("Kaczy Fart")) {
-        if (magic < 4)
-            return;
+        break;
+    case SpellId::KaczyFart:
         LuckCharges = saturate16(LuckCharges + 1);
-        spent = 4;
-        sound = QStringLiteral("czarkac.wav");
-    } else {
-        return;
+        break;
+    default:
+        return; // not a fight spell
     }
 
-    Hero.CurMagic = spell == QLatin1String("BullShots") ? magicLeft : saturate16(magic - spent);
+    Hero.CurMagic = magicLeft;
     ctl(QStringLiteral("Pstat"), 2).text = plain(Hero.CurMagic);
     if (then == Then::ShowEndurance)
         ctl(QStringLiteral("Pstat"), 0).text = plain(Hero.CurEndurance);
@@ -134,7 +125,7 @@ void FightModel::Rzuc_Click()
     } else if (then == Then::Refresh) {
         RefreshStats();
     }
-    SFX().play(sound);
+    SFX().play(QString::fromLatin1(row.sound));
 }
 
 } // namespace pel

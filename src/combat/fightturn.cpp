@@ -1,6 +1,7 @@
 #include "combat/fightmodel.h"
 
-#include "combat/fightnumbers.h"
+#include "catalogues/vocabulary.h"
+#include "dice/numbers16.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ void FightModel::NastTura_Click()
             ctl(QLatin1String(button)).enabled = false;
     }
 
-    if (Hero.HeroClass == QLatin1String("Czarownik")) {
+    if (fromFileName<HeroClassId>(Hero.HeroClass) == HeroClassId::Czarownik) {
         // nearbyint rounds halves to the even neighbour.
         const qint64 gain = qint64(std::nearbyint(Hero.StatValue[4] / 3.5));
         Hero.CurMagic = saturate16(Hero.CurMagic + gain);

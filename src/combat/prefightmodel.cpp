@@ -1,7 +1,9 @@
 #include "combat/prefightmodel.h"
 
+#include "catalogues/vocabulary.h"
 #include "datafiles/dataerror.h"
 #include "dice/kosci.h"
+#include "dice/numbers16.h"
 #include "heroes/heroshow.h"
 #include "heroes/prefcfg.h"
 #include "shell/windowmanager.h"
@@ -19,11 +21,6 @@ namespace {
 constexpr int kKillCounters = 45;
 
 const QString kFight = windows::Fight;
-
-qint16 saturated(int value)
-{
-    return qint16(std::clamp(value, int(std::numeric_limits<qint16>::min()), int(std::numeric_limits<qint16>::max())));
-}
 
 // Average damage of one strike: the middle of one die made whole, a half
 // going to the even neighbour, times the dice, plus the bonus.
@@ -197,12 +194,13 @@ void PrefightModel::FillSpellList()
     Control& spells = ctl(QStringLiteral("Czary"));
     spells.items.clear();
     spells.currentRow = -1;
-    if (Hero.SpellBought[0])
-        spells.items << QStringLiteral("Leczenie");
-    if (Hero.SpellBought[9])
-        spells.items << QStringLiteral("Autostart");
-    if (Hero.Items[2] > 0)
-        spells.items << QStringLiteral("Czar Leczniczy");
+    // CzarLeczniczy is known by its level, an item counter.
+    for (const SpellRow& spell : spellRows()) {
+        const bool known =
+            spell.id == SpellId::CzarLeczniczy ? Hero.Items[2] > 0 : Hero.SpellBought[int(spell.id)];
+        if (spell.beforeFight && known)
+            spells.items << shownName(spell.id);
+    }
 }
 
 void PrefightModel::FillItemList()
@@ -210,21 +208,16 @@ void PrefightModel::FillItemList()
     Control& items = ctl(QStringLiteral("Przedmioty"));
     items.items.clear();
     items.currentRow = -1;
-    if (Hero.Items[0] > 0)
-        items.items << QStringLiteral("Zatruta Ryba");
+    if (Hero.Items[rowOf(PrefightItemId::ZatrutaRyba).counter] > 0)
+        items.items << shownName(PrefightItemId::ZatrutaRyba);
     // The unnamed initiative item works by itself, once, whatever the count.
     if (Hero.Items[1] > 0) {
         raiseInitiative(10000);
         Hero.Items[1] = 0;
     }
-    const std::pair<int, QString> rest[] = {
-        {3, QStringLiteral("Rabarbar de'Cur")},    {4, QStringLiteral("Tabaka")},
-        {5, QStringLiteral("Krzepiący Baton")},    {6, QStringLiteral("Lampa Tor Bemliego")},
-        {7, QStringLiteral("Nieśmiertelność")},
-    };
-    for (const auto& [counter, name] : rest) {
-        if (Hero.Items[counter] > 0)
-            items.items << name;
+    for (const PrefightItemRow& item : prefightItemRows()) {
+        if (item.id != PrefightItemId::ZatrutaRyba && Hero.Items[item.counter] > 0)
+            items.items << shownName(item.id);
     }
 }
 
@@ -277,59 +270,56 @@ void PrefightModel::showInitiative() { ctl(QStringLiteral("Inic")).text = QStrin
 // hero then simply has the highest initiative there is.
 void PrefightModel::raiseInitiative(int by)
 {
-    Initiative = saturated(Initiative + by);
+    Initiative = saturate16(Initiative + by);
     showInitiative();
 }
-
-namespace {
-
-// The number of a log entry: the amount rolled, one blank before its digits.
-QString rolled(int amount) { return (amount >= 0 ? QStringLiteral(" ") : QString()) + QString::number(amount); }
-
-} // namespace
 
 void PrefightModel::Uzyj_Click()
 {
     if (!ready_)
         return;
-    const QString item = pickedText(QStringLiteral("Przedmioty"));
-    int counter = -1;
+    const std::optional<PrefightItemId> item = fromShownName<PrefightItemId>(pickedText(QStringLiteral("Przedmioty")));
+    if (!item)
+        return;
+    const int counter = rowOf(*item).counter;
     QString entry;
-    if (item == QLatin1String("Zatruta Ryba")) {
-        counter = 0;
+    switch (*item) {
+    case PrefightItemId::ZatrutaRyba: {
         const int roll = Kosci::RollDice(1, 6, 2);
         MonsterRecord& m = Monsters[MonsterIndex];
-        m.Endurance = saturated(m.Endurance - roll);
+        m.Endurance = saturate16(m.Endurance - roll);
         ctl(QStringLiteral("Monstat"), 2).text = QString::number(m.Endurance);
-        entry = QStringLiteral("Podłożyłem zatrutą rybę(") + rolled(roll) + QStringLiteral(") ");
-    } else if (item == QLatin1String("Rabarbar de'Cur")) {
-        counter = 3;
+        entry = QStringLiteral("Podłożyłem zatrutą rybę(") + withSign(roll) + QStringLiteral(") ");
+        break;
+    }
+    case PrefightItemId::RabarbarDeCur:
         Hero.CurEndurance = Hero.StatValue[0];
         ctl(QStringLiteral("cur"), 0).text = QString::number(Hero.CurEndurance);
         entry = QStringLiteral("Spożyłem Rabarbar de'Cur");
-    } else if (item == QLatin1String("Tabaka")) {
-        counter = 4;
+        break;
+    case PrefightItemId::Tabaka: {
         const int roll = Kosci::RollDice(1, 6, 2);
-        TabakaBonus = saturated(TabakaBonus + roll);
+        TabakaBonus = saturate16(TabakaBonus + roll);
         Control& tabak = ctl(QStringLiteral("tabak"));
         tabak.visible = true;
         tabak.text = QString::number(int(Hero.StatValue[1]) + TabakaBonus);
-        entry = QStringLiteral("Spożyłem Tabakę(") + rolled(roll) + QStringLiteral(") ");
-    } else if (item == QStringLiteral("Krzepiący Baton")) {
-        counter = 5;
+        entry = QStringLiteral("Spożyłem Tabakę(") + withSign(roll) + QStringLiteral(") ");
+        break;
+    }
+    case PrefightItemId::KrzepiacyBaton:
         raiseInitiative(10000);
         entry = QStringLiteral("Spożyłem Krzepiący Baton");
-    } else if (item == QLatin1String("Lampa Tor Bemliego")) {
-        counter = 6;
+        break;
+    case PrefightItemId::LampaTorBemliego:
         entry = QStringLiteral("Wykorzystałem Lampę Tor Bemliego");
-    } else if (item == QStringLiteral("Nieśmiertelność")) {
-        counter = 7;
+        break;
+    case PrefightItemId::Niesmiertelnosc: {
         const int roll = Kosci::RollRange(1, 6);
-        ImmortalRounds = saturated(ImmortalRounds + roll);
-        entry = QStringLiteral("Stałem się nieśmiertelny (rund:") + rolled(roll) + QStringLiteral(")");
+        ImmortalRounds = saturate16(ImmortalRounds + roll);
+        entry = QStringLiteral("Stałem się nieśmiertelny (rund:") + withSign(roll) + QStringLiteral(")");
+        break;
     }
-    if (counter < 0)
-        return;
+    }
     // The list holds only items the hero has, so a counter never goes below 0.
     --Hero.Items[counter];
     if (Hero.Items[counter] <= 0)
@@ -339,13 +329,12 @@ void PrefightModel::Uzyj_Click()
 
 namespace {
 
-struct Spell {
-    const char16_t* name;
-    qint16 cost;
-};
-
-// In the order a cast compares them.
-constexpr Spell kSpells[] = {{u"Czar Leczniczy", 2}, {u"Leczenie", 1}, {u"Autostart", 3}};
+// The spells the pre-fight list offers, by the picked name; none for another.
+std::optional<SpellId> castable(const QString& picked)
+{
+    const std::optional<SpellId> spell = fromShownName<SpellId>(picked);
+    return spell && rowOf(*spell).beforeFight ? spell : std::nullopt;
+}
 
 } // namespace
 
@@ -353,42 +342,31 @@ void PrefightModel::Czary_Click()
 {
     Control& cost = ctl(QStringLiteral("Koszt"));
     cost.text = QStringLiteral("0");
-    const QString picked = pickedText(QStringLiteral("Czary"));
-    for (const Spell& s : kSpells) {
-        if (picked == QStringView(s.name))
-            cost.text = QString::number(s.cost);
-    }
+    if (const std::optional<SpellId> spell = castable(pickedText(QStringLiteral("Czary"))))
+        cost.text = QString::number(rowOf(*spell).moc);
 }
 
 void PrefightModel::Rzuc_Click()
 {
     if (!ready_)
         return;
-    const QString picked = pickedText(QStringLiteral("Czary"));
-    const Spell* spell = nullptr;
-    for (const Spell& s : kSpells) {
-        if (picked == QStringView(s.name)) {
-            spell = &s;
-            break;
-        }
-    }
-    if (!spell || Hero.CurMagic < spell->cost)
+    const std::optional<SpellId> spell = castable(pickedText(QStringLiteral("Czary")));
+    if (!spell || Hero.CurMagic < rowOf(*spell).moc)
         return;
-    Hero.CurMagic = qint16(Hero.CurMagic - spell->cost);
-    const QStringView name(spell->name);
+    Hero.CurMagic = qint16(Hero.CurMagic - rowOf(*spell).moc);
     int roll = 0;
-    if (name == u"Czar Leczniczy")
-        roll = saturated(Kosci::RollDice(1, 6, 2) + 2 * (int(Hero.Items[2]) - 1));
+    if (spell == SpellId::CzarLeczniczy)
+        roll = saturate16(Kosci::RollDice(1, 6, 2) + 2 * (int(Hero.Items[2]) - 1));
     else
         roll = Kosci::RollRange(1, 6);
-    if (name == u"Autostart") {
+    if (spell == SpellId::Autostart) {
         raiseInitiative(roll);
     } else {
-        Hero.CurEndurance = saturated(std::min(int(Hero.CurEndurance) + roll, int(Hero.StatValue[0])));
+        Hero.CurEndurance = saturate16(std::min(int(Hero.CurEndurance) + roll, int(Hero.StatValue[0])));
         ctl(QStringLiteral("cur"), 0).text = QString::number(Hero.CurEndurance);
     }
     ctl(QStringLiteral("cur"), 1).text = QString::number(Hero.CurMagic);
-    log(QStringLiteral("Rzuciłem ") + name.toString() + QStringLiteral("(") + rolled(roll) + QStringLiteral(") "));
+    log(QStringLiteral("Rzuciłem ") + shownName(*spell) + QStringLiteral("(") + withSign(roll) + QStringLiteral(") "));
 }
 
 } // namespace pel

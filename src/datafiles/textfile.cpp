@@ -2,6 +2,7 @@
 
 #include "datafiles/dataerror.h"
 #include "datafiles/workdir.h"
+#include "dice/numbers16.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -200,7 +201,7 @@ DiceSpec TextFileReader::readDice()
 
 QString TextFileWriter::numberForm(qint16 value)
 {
-    return (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value) + QLatin1Char(' ');
+    return withSign(value) + QLatin1Char(' ');
 }
 
 void TextFileWriter::refuseLine(const QString& why)

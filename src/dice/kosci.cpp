@@ -1,5 +1,7 @@
 #include "dice/kosci.h"
 
+#include "dice/numbers16.h"
+
 #include <QTime>
 
 #include <algorithm>
@@ -61,8 +63,7 @@ qint16 RollDice(int low, int high, int count)
 {
     int sum = 0;
     for (int i = 0; i < count; ++i) {
-        sum += RollRange(low, high);
-        sum = std::clamp(sum, int(std::numeric_limits<qint16>::min()), int(std::numeric_limits<qint16>::max()));
+        sum = saturate16(sum + RollRange(low, high));
     }
     return qint16(sum);
 }
@@ -74,10 +75,7 @@ QString DiceText(qint16 /*low*/, qint16 high, qint16 count, qint16 bonus)
     if (bonus > 0)
         return QString::number(count) + QLatin1Char('k') + QString::number(high) + QStringLiteral("+ ")
             + QString::number(bonus);
-    const auto signedText = [](qint16 n) {
-        return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n);
-    };
-    return signedText(count) + QLatin1Char('k') + signedText(high);
+    return withSign(count) + QLatin1Char('k') + withSign(high);
 }
 
 } // namespace Kosci

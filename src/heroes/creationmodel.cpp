@@ -1,8 +1,10 @@
 #include "heroes/creationmodel.h"
 
+#include "catalogues/vocabulary.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
 #include "datafiles/textfile.h"
+#include "dice/numbers16.h"
 #include "shell/newgame.h"
 #include "shell/windowmanager.h"
 #include "datafiles/windownames.h"
@@ -14,7 +16,7 @@
 namespace pel {
 namespace {
 
-constexpr int kSatrapa = 5;
+constexpr int kSatrapa = int(HeroClassId::Satrapa);
 constexpr int kSatrapaPoints = 4;
 
 const QStringList& classTips()
@@ -39,17 +41,6 @@ const QStringList& classTips()
 
 } // namespace
 
-const QStringList& CTmheroModel::classNames()
-{
-    static const QStringList names{
-        QStringLiteral("Wojownik"),   QStringLiteral("Strzelec"), QStringLiteral("Czarownik"),
-        QStringLiteral("Wiedźmin"),   QStringLiteral("Awanturnik"), QStringLiteral("Satrapa"),
-        QStringLiteral("Berserker"),  QStringLiteral("Ryzykant"), QStringLiteral("Zabobonny mnich zakonny"),
-        QStringLiteral("Złota rączka"),
-    };
-    return names;
-}
-
 CTmheroModel::CTmheroModel(WindowManager& windows)
     : FormModel(windows::CTmhero),
       windows_(windows),
@@ -73,7 +64,7 @@ void CTmheroModel::layOut()
     ctl(QStringLiteral("Label14")).text = QStringLiteral("Klasa bohatera");
     for (int i = 0; i < 10; ++i) {
         Control& option = ctl(QStringLiteral("klasa"), i);
-        option.text = classNames()[i];
+        option.text = shownName(HeroClassId(i));
         option.toolTip = classTips()[i];
         option.checked = i == 0;
     }
@@ -149,8 +140,8 @@ HeroRecord CTmheroModel::buildRecord() const
     HeroRecord h;
     const int klass = selectedClass();
     h.Imie = at(QStringLiteral("Imie")).text;
-    h.Points = qint16(std::clamp<qint64>(Points::read(*this), -32768, 32767));
-    h.HeroClass = classNames()[klass];
+    h.Points = saturate16(Points::read(*this));
+    h.HeroClass = fileName(HeroClassId(klass));
     for (int s = 0; s < 7; ++s)
         h.StatLevel[s] = state_.StatLevel[s];
     for (int s = 0; s < 5; ++s)

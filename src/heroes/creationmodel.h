@@ -31,7 +31,6 @@ public:
     WeaponPanel& weapons() { return weapons_; }
     SpellPanel& spells() { return spells_; }
 
-    static const QStringList& classNames();
 
 private:
     void layOut();

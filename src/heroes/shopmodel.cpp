@@ -1,8 +1,10 @@
 #include "heroes/shopmodel.h"
 
+#include "catalogues/vocabulary.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
 #include "datafiles/workdir.h"
+#include "dice/numbers16.h"
 #include "heroes/heroshow.h"
 #include "heroes/prefcfg.h"
 #include "shell/windowmanager.h"
@@ -13,12 +15,8 @@
 namespace pel {
 namespace {
 
-const QString kRyzykant = QStringLiteral("Ryzykant");
-
 // Lines of the hero file holding the seven levels, in row order.
 constexpr int kLevelLine[7] = {6, 8, 10, 12, 14, 16, 18};
-
-qint16 clamp16(qint64 v) { return qint16(std::clamp<qint64>(v, -32768, 32767)); }
 
 QString plain(qint64 v) { return QString::number(v); }
 
@@ -160,7 +158,7 @@ void CTsklepModel::readHero(const HeroRecord& hero)
     // The stored maximum may lie below the table after a backfire in a
     // fight; the save keeps that loss whatever level is bought.
     const qint64 table = Points::captionNumber(*this, StatsPanel::levelLabel(0, state_.StatLevel[0]));
-    enduranceShortfall_ = clamp16(table - hero.StatValue[0]);
+    enduranceShortfall_ = saturate16(table - hero.StatValue[0]);
     for (int row = 0; row < 7; ++row)
         ctl(StatsPanel::levelLabel(row, state_.StatLevel[row])).colour = Colour::red();
     ctl(QStringLiteral("akt"), 2).text = plain(hero.Lives);
@@ -223,25 +221,25 @@ HeroRecord CTsklepModel::buildRecord() const
     HeroRecord h = kept_;
     h.Imie = at(QStringLiteral("Imie")).text;
     // A Ryzykant loses whatever he leaves unspent.
-    h.Points = heroClass_ == kRyzykant ? qint16(0) : clamp16(Points::read(*this));
+    h.Points = fromFileName<HeroClassId>(heroClass_) == HeroClassId::Ryzykant ? qint16(0) : saturate16(Points::read(*this));
     h.HeroClass = heroClass_;
     h.StatLevel = state_.StatLevel;
     for (int s = 0; s < 5; ++s) {
         qint64 value = Points::captionNumber(*this, StatsPanel::levelLabel(s, state_.StatLevel[s]));
         if (s == 0)
             value -= enduranceShortfall_;
-        h.StatValue[s] = clamp16(value);
+        h.StatValue[s] = saturate16(value);
     }
     h.DamageMod = DamageModForLevel(state_.StatLevel[5]);
     h.OwnedWW = state_.OwnedWW;
     h.OwnedSS = state_.OwnedSS;
     h.SpellBought = state_.SpellBought;
-    h.Grenades = clamp16(StatsPanel::counter(*this, 0));
-    h.AmmoRounds = clamp16(StatsPanel::counter(*this, 1));
+    h.Grenades = saturate16(StatsPanel::counter(*this, 0));
+    h.AmmoRounds = saturate16(StatsPanel::counter(*this, 1));
     h.SpecialBought = state_.SpecialBought;
     // The hero file holds the turn in 16 bits: the last turn it can count
     // stays the turn after it.
-    h.TurnNumber = clamp16(qint64(kept_.TurnNumber) + 1);
+    h.TurnNumber = saturate16(qint64(kept_.TurnNumber) + 1);
     return h;
 }
 
@@ -281,7 +279,7 @@ void CTsklepModel::leave(const PrefCfg* pref)
         setAlert(e.message());
         return;
     }
-    if (heroClass_ == kRyzykant)
+    if (fromFileName<HeroClassId>(heroClass_) == HeroClassId::Ryzykant)
         Points::write(*this, 0);
     // Copies: the window manager is told to destroy the owner of name().
     const QString self = name();

@@ -1,54 +1,49 @@
 #include "heroes/spellpanel.h"
 
+#include "catalogues/vocabulary.h"
 #include "shell/formmodel.h"
 
 namespace pel {
 namespace {
 
-struct SpellRow {
-    const char16_t* name;
-    const char16_t* price;
+// The effect texts of the ten spells, in the order of SpellBought; names,
+// prices and which can be bought come from the vocabulary.
+struct EffectRow {
     const char16_t* effect;
     Colour effectColour;
-    bool enabled;
 };
 
 // Green spells work on the game board only, which this program does not run:
 // they are shown but cannot be bought.
-const SpellRow kSpells[10] = {
-    {u"Leczenie", u"1", u"za 1 PM odzyskujesz k6 wytrzymałości", Colour::buttonText(), true},
-    {u"Damage !", u"1", u"za 2 PM zadaje 3k6 jednemu wrogowi", SpellPanel::kPurple, true},
-    {u"BullShots", u"3", u"za 2+** PM zadaje 3k6 + ** wszystkim", SpellPanel::kPurple, true},
-    {u"BOOM !", u"4", u"za 4 PM zadaje 2k30 jednemu wrogowi", SpellPanel::kPurple, true},
-    {u"AntyLeczenie", u"2", u"za 3 PM powstrzymuje  leczenie na k3 tury", SpellPanel::kGreen, false},
-    {u"Przyzwanie potwora", u"3",
-     u"za 1-12 PM przyzywa potwora na wybrane przec Ciebie, nie zajęte miejsce", SpellPanel::kGreen, false},
-    {u"Klasa III A", u"1", u"za 2 PM  zwiększa pancerz o k8 na 2k6 r ", SpellPanel::kPurple, true},
-    {u"Kaczy Fart", u"3", u"za 4 PM najbliższy atak nic Ci nie robi", SpellPanel::kPurple, true},
-    {u"Teleportacja", u"3", u"za 3 PM przenosisz się do 3 pól dalej", SpellPanel::kGreen, false},
-    {u"Autostart", u"2", u"za 3 PM zwiększa inicjatywę o +k6", Colour::black(), true},
+const EffectRow kSpells[10] = {
+    {u"za 1 PM odzyskujesz k6 wytrzymałości", Colour::buttonText()},
+    {u"za 2 PM zadaje 3k6 jednemu wrogowi", SpellPanel::kPurple},
+    {u"za 2+** PM zadaje 3k6 + ** wszystkim", SpellPanel::kPurple},
+    {u"za 4 PM zadaje 2k30 jednemu wrogowi", SpellPanel::kPurple},
+    {u"za 3 PM powstrzymuje  leczenie na k3 tury", SpellPanel::kGreen},
+    {u"za 1-12 PM przyzywa potwora na wybrane przec Ciebie, nie zajęte miejsce", SpellPanel::kGreen},
+    {u"za 2 PM  zwiększa pancerz o k8 na 2k6 r ", SpellPanel::kPurple},
+    {u"za 4 PM najbliższy atak nic Ci nie robi", SpellPanel::kPurple},
+    {u"za 3 PM przenosisz się do 3 pól dalej", SpellPanel::kGreen},
+    {u"za 3 PM zwiększa inicjatywę o +k6", Colour::black()},
 };
 
-struct SpecialRow {
-    const char16_t* name;
-    bool enabled;
-    const char16_t* creationPrice;
-    const char16_t* shopPrice;
+// The special items' tooltips, in the order of SpecialBought; the shop's
+// differs where its price does.
+struct TipRow {
     const char16_t* creationTip;
     const char16_t* shopTip;
 };
 
-const SpecialRow kSpecials[4] = {
-    {u"Moździerz", true, u"1", u"7", u"Cena 1. Zwiększa obrażenia zadawane przez granat o 8",
+const TipRow kSpecials[4] = {
+    {u"Cena 1. Zwiększa obrażenia zadawane przez granat o 8",
      u"Cena 7. Zwiększa obrażenia zadawane przez granat o 8"},
-    {u"Pas Knura", false, u"1", u"1",
-     u"Cena 1. Jeśli wygrasz inicjatywę z graczem masz 50% szans na to, że zaskoczysz go - nie będziesz musiał "
+    {u"Cena 1. Jeśli wygrasz inicjatywę z graczem masz 50% szans na to, że zaskoczysz go - nie będziesz musiał "
      u"podchodzić do niego, aby go zaatakować bronią do walki wręcz",
      nullptr},
-    {u"Zasysacz", true, u"1", u"9", u"Cena 1. Każde trafienie z broni palnej zmniejsza pancerz przeciwnika o 1k3",
+    {u"Cena 1. Każde trafienie z broni palnej zmniejsza pancerz przeciwnika o 1k3",
      u"Cena 9. Każde trafienie z broni palnej zmniejsza pancerz przeciwnika o k3"},
-    {u"Szperacz", false, u"2", u"2",
-     u"Cena 2. Sam wybierasz sobie nagrod( w zakresie +1 do +4 od numeru potwora)", nullptr},
+    {u"Cena 2. Sam wybierasz sobie nagrod( w zakresie +1 do +4 od numeru potwora)", nullptr},
 };
 
 } // namespace
@@ -68,12 +63,13 @@ void SpellPanel::layOut()
     host_.ctl(QStringLiteral("Label11"), 2).text = QStringLiteral("Cena");
     host_.ctl(QStringLiteral("Label11"), 1).text = QStringLiteral("Opis");
     for (int i = 0; i < 10; ++i) {
-        const SpellRow& row = kSpells[i];
+        const EffectRow& row = kSpells[i];
+        const SpellId id = SpellId(i);
         Control& name = host_.ctl(QStringLiteral("Czarn"), i);
-        name.text = QString::fromUtf16(row.name);
-        name.enabled = row.enabled;
+        name.text = shownPanelName(id);
+        name.enabled = rowOf(id).buyable;
         name.colour = Colour::buttonText();
-        host_.ctl(QStringLiteral("czarc"), i).text = QString::fromUtf16(row.price);
+        host_.ctl(QStringLiteral("czarc"), i).text = QString::number(rowOf(id).price);
         Control& effect = host_.ctl(QStringLiteral("Label13"), i);
         effect.text = QString::fromUtf16(row.effect);
         effect.colour = row.effectColour;
@@ -90,15 +86,16 @@ void SpellPanel::layOut()
 
     host_.ctl(QStringLiteral("Label4"), 2).text = QStringLiteral("Wyposażenie dodatkowe");
     for (int i = 0; i < 4; ++i) {
-        const SpecialRow& row = kSpecials[i];
+        const TipRow& row = kSpecials[i];
+        const SpecialItemRow& item = rowOf(SpecialItemId(i));
         Control& name = host_.ctl(QStringLiteral("Spec"), i);
-        name.text = QString::fromUtf16(row.name);
-        name.enabled = row.enabled;
+        name.text = shownName(item.id);
+        name.enabled = item.buyable;
         name.colour = Colour::buttonText();
         const char16_t* tip = creation || !row.shopTip ? row.creationTip : row.shopTip;
         name.toolTip = QString::fromUtf16(tip);
         Control& price = host_.ctl(QStringLiteral("Speccena"), i);
-        price.text = QString::fromUtf16(creation ? row.creationPrice : row.shopPrice);
+        price.text = QString::number(creation ? item.creationPrice : item.shopPrice);
         price.colour = kBrown;
     }
 }

@@ -1,5 +1,6 @@
 #include "heroes/statspanel.h"
 
+#include "catalogues/vocabulary.h"
 #include "shell/formmodel.h"
 
 #include <array>
@@ -111,7 +112,7 @@ void StatsPanel::layOut()
         }
     }
     Control& grenade = host_.ctl(QStringLiteral("Label17"));
-    grenade.text = QStringLiteral("Granat");
+    grenade.text = shownName(FightItemId::Granat);
     grenade.toolTip = QStringLiteral(
         "Cena 1. Zadaje k30 wszystkim przeciwnikom ( jesli rzucisz 1 - zadaje tobie). Jednorazowego uzytku");
     Control& ammo = host_.ctl(QStringLiteral("ammo"));

@@ -1,5 +1,6 @@
 #include "heroes/weaponpanel.h"
 
+#include "catalogues/vocabulary.h"
 #include "dice/kosci.h"
 #include "shell/formmodel.h"
 
@@ -26,7 +27,7 @@ QString WeaponPanel::notes(const WeaponRecord& w, bool melee, PanelVariant varia
             notes += kOverkillNote;
         if (w.Special2 == 2)
             notes += kWholeGroupNote;
-        if (variant == PanelVariant::Creation && w.Name == QLatin1String("UltiGun"))
+        if (variant == PanelVariant::Creation && fromFileName<SpecialWeaponId>(w.Name) == SpecialWeaponId::UltiGun)
             notes += kBackfireNote;
     }
     return notes;
@@ -35,7 +36,7 @@ QString WeaponPanel::notes(const WeaponRecord& w, bool melee, PanelVariant varia
 QString WeaponPanel::longestNotes(bool melee, PanelVariant variant)
 {
     WeaponRecord all;
-    all.Name = QStringLiteral("UltiGun");
+    all.Name = fileName(SpecialWeaponId::UltiGun);
     all.Special1 = 1;
     all.Special2 = 2;
     return notes(all, melee, variant);

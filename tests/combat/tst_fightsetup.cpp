@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace pel;
 using namespace pel::test;
@@ -53,6 +54,7 @@ private slots:
     void manaFollowsTheSpell();
     void readoutsAfterTheLastKill();
     void saveWritesThePicksShown();
+    void translatedPicksKeepTheFilesNames();
     void heroSheet();
     void brokenFiles_data();
     void brokenFiles();
@@ -416,6 +418,48 @@ void TestFightSetup::saveWritesThePicksShown()
     // The record itself keeps what it read.
     QCOMPARE(s->Hero.LastWeapon, u"Łuk"_s);
     QCOMPARE(s->Hero.LastItem, u"Ammo"_s);
+}
+
+namespace {
+
+// An English file that knows two of the game's words.
+class TwoWords final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "Vocabulary") != 0)
+            return QString();
+        if (qstrcmp(source, "BullShots") == 0)
+            return u"Bullets"_s;
+        if (qstrcmp(source, "Ammo") == 0)
+            return u"Rounds"_s;
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// The lists show the translated words, the rules still know them, and the
+// hero file keeps the Polish names it was read with.
+void TestFightSetup::translatedPicksKeepTheFilesNames()
+{
+    TwoWords words;
+    QVERIFY(QCoreApplication::installTranslator(&words));
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&words); });
+
+    FightScene s;
+    s.load(goblins(), returning());
+    QCOMPARE(s->at(u"Czar"_s).items, QStringList{u"Bullets"_s});
+    QCOMPARE(row(*s, u"Czar"_s), 0);
+    QCOMPARE(s->at(u"Przedmiot"_s).items, QStringList({u"Granat"_s, u"Rounds"_s}));
+    QCOMPARE(row(*s, u"Przedmiot"_s), 1);
+    QVERIFY(s->at(u"mana"_s).enabled);
+    QCOMPARE(s->at(u"mana"_s).text, u"2"_s);
+
+    s->Player_Save();
+    const QStringList lines = linesOf(s.dir.read(u"hero1.boh"_s));
+    QCOMPARE(lines.mid(113, 3), QStringList({u"BullShots"_s, u"Ammo"_s, u"Łuk"_s}));
 }
 
 void TestFightSetup::heroSheet()
