@@ -24,7 +24,8 @@ std::optional<double> typedAmount(QString text)
 
 // A spell's hit on the target: its armour is taken off once. Returns the net
 // damage dealt, 0 when the armour held.
-qint16 hitTarget(FightModel& f, int roll, const QString& suffix)
+// pattern: the caption of the amount dealt, %1 the amount.
+qint16 hitTarget(FightModel& f, int roll, const QString& pattern)
 {
     if (f.TargetIndex < 0 || f.TargetIndex >= FightModel::MaxGroup)
         return 0;
@@ -32,7 +33,7 @@ qint16 hitTarget(FightModel& f, int roll, const QString& suffix)
     if (net <= 0)
         return 0;
     f.ctl(QStringLiteral("FZad")).visible = true;
-    f.ctl(QStringLiteral("IleZad")).text = QLatin1Char(' ') + plain(net) + suffix;
+    f.ctl(QStringLiteral("IleZad")).text = pattern.arg(plain(net));
     f.MonHP[f.TargetIndex] = saturate16(f.MonHP[f.TargetIndex] - net);
     return net;
 }
@@ -76,7 +77,7 @@ void FightModel::Rzuc_Click()
     } else if (spell == QLatin1String("Damage!")) {
         if (magic < 2)
             return;
-        hitTarget(*this, Kosci::RollDice(1, 6, 3), QString());
+        hitTarget(*this, Kosci::RollDice(1, 6, 3), QStringLiteral(" %1"));
         spent = 2;
         then = Then::Kills;
         sound = QStringLiteral("czaramg.wav");
@@ -87,7 +88,7 @@ void FightModel::Rzuc_Click()
         // The fraction counts in full and only the results are rounded: 2.5
         // Moc rolls 3k6 + 1 and leaves 5 - 2.5 = 2.5, that is 2.
         const int dice = Kosci::RollDice(1, 6, 3);
-        const qint16 net = hitTarget(*this, roundSat16(dice + 2 * (*amount - 2)), QStringLiteral(" wszystkim!"));
+        const qint16 net = hitTarget(*this, roundSat16(dice + 2 * (*amount - 2)), tr(" %1 wszystkim!"));
         if (net > 0) {
             for (int m = 0; m < TargetIndex; ++m)
                 MonHP[m] = saturate16(MonHP[m] - net);
@@ -99,7 +100,7 @@ void FightModel::Rzuc_Click()
     } else if (spell == QLatin1String("BOOM!")) {
         if (magic < 4)
             return;
-        hitTarget(*this, Kosci::RollDice(1, 30, 2), QString());
+        hitTarget(*this, Kosci::RollDice(1, 30, 2), QStringLiteral(" %1"));
         spent = 4;
         then = Then::Kills;
         sound = QStringLiteral("czarboom.wav");

@@ -1,5 +1,6 @@
 #include "dice/kosci.h"
 
+#include <QCoreApplication>
 #include <QTime>
 
 #include <algorithm>
@@ -71,13 +72,17 @@ QString DiceText(qint16 /*low*/, qint16 high, qint16 count, qint16 bonus)
 {
     if (count <= 0)
         return QString();
+    // "k" is the Polish die (kostka): a language with another letter for it
+    // has its own dice.
     if (bonus > 0)
-        return QString::number(count) + QLatin1Char('k') + QString::number(high) + QStringLiteral("+ ")
-            + QString::number(bonus);
+        //: dice: how many, the sides of each, what is added
+        return QCoreApplication::translate("Dice", "%1k%2+ %3")
+            .arg(QString::number(count), QString::number(high), QString::number(bonus));
     const auto signedText = [](qint16 n) {
         return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n);
     };
-    return signedText(count) + QLatin1Char('k') + signedText(high);
+    //: dice: how many, the sides of each
+    return QCoreApplication::translate("Dice", "%1k%2").arg(signedText(count), signedText(high));
 }
 
 } // namespace Kosci

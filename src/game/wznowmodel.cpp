@@ -8,8 +8,8 @@ WznowModel::WznowModel(WindowManager& windows, std::optional<InterruptedGame> ga
     : FormModel(QStringLiteral("Wznow")), windows_(windows), game_(std::move(game))
 {
     ctl(QStringLiteral("Opis")).text = QString();
-    ctl(QStringLiteral("Kontynuuj")).text = QStringLiteral("Kontynuuj grę");
-    ctl(QStringLiteral("NowaGra")).text = QStringLiteral("Nowa gra");
+    ctl(QStringLiteral("Kontynuuj")).text = tr("Kontynuuj grę");
+    ctl(QStringLiteral("NowaGra")).text = tr("Nowa gra");
 }
 
 void WznowModel::Form_Load()

@@ -6,7 +6,7 @@ PelmorianModel::PelmorianModel(WindowManager& windows)
     : FormModel(QStringLiteral("Pelmorian")), windows_(windows)
 {
     Control& back = ctl(QStringLiteral("Powrot"));
-    back.text = QStringLiteral("Wróć do gry");
+    back.text = tr("Wróć do gry");
     back.visible = false;
 }
 

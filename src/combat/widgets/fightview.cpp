@@ -111,7 +111,7 @@ void buildDamagePopup(QWidget* window)
     frame->setLineWidth(2);
     paint(frame, red);
     // The frame's own caption; no handler ever changes it.
-    auto* caption = new QLabel(u"DAMAGE!"_s, frame);
+    auto* caption = new QLabel(FightModel::tr("DAMAGE!"), frame);
     caption->setGeometry(8, 2, 120, kCaptionHeight - 2);
     caption->setFont(windowFont());
     faceButton(frame, u"CloseDMG"_s, fightart::okFace(), QPoint(kPopupWidth - 2 - 41 - 4, 3), u"OK"_s);
@@ -207,7 +207,7 @@ void buildValueRow(QWidget* window, int top, int firstLabel, const QString& valu
 FightView::FightView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<FightModel>(windows, std::make_unique<QtSoundPlayer>()), parent)
 {
-    setWindowTitle(u"WALKA !"_s);
+    setWindowTitle(FightModel::tr("WALKA !"));
     setWindowFlags(kOwnedFrame);
     setFixedSize(kWidth, kHeight);
     setWindowIcon(programIcon());

@@ -59,7 +59,7 @@ void fillColour(QWidget* widget, const QColor& colour)
 CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<CTmheroModel>(windows), parent)
 {
-    setWindowTitle(QStringLiteral("Tworzenie bohatera"));
+    setWindowTitle(CTmheroModel::tr("Tworzenie bohatera"));
     setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);

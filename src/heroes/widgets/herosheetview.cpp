@@ -114,7 +114,7 @@ QPixmap FHeroView::closeFace() { return kCloseFace.pixmap(); }
 
 FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::make_unique<FHeroModel>(windows), parent)
 {
-    setWindowTitle(QStringLiteral("Bohater"));
+    setWindowTitle(FHeroModel::tr("Bohater"));
     setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
@@ -132,7 +132,7 @@ FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::ma
     auto* close = new PictureButton(face, this);
     close->setObjectName(QStringLiteral("HeroClose"));
     close->setGeometry(closeRect);
-    close->setToolTip(QStringLiteral("Koniec"));
+    close->setToolTip(FHeroModel::tr("Koniec"));
     // Escape closes the sheet as "Koniec" does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, close, &QAbstractButton::click);

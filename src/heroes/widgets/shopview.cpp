@@ -112,7 +112,7 @@ QPixmap heroButtonFace() { return kHeroButtonFace.pixmap(); }
 CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<CTsklepModel>(windows), parent)
 {
-    setWindowTitle(QStringLiteral("Sklep "));
+    setWindowTitle(CTsklepModel::tr("Sklep "));
     setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
