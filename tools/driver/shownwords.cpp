@@ -1,0 +1,182 @@
+#include "shownwords.h"
+
+#include "catalogues/monsters.h"
+#include "catalogues/weapons.h"
+#include "datafiles/dataerror.h"
+#include "heroes/creationmodel.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace pel::drive {
+namespace {
+
+QString words(const QString& text) { return text.simplified(); }
+
+// The source as a pattern: each %n any text.
+QString patternOf(const QString& source)
+{
+    static const QRegularExpression marker(QStringLiteral("%\\d"));
+    QString pattern;
+    qsizetype from = 0;
+    for (auto it = marker.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        pattern += QRegularExpression::escape(source.mid(from, m.capturedStart() - from)) + QStringLiteral("(.*)");
+        from = m.capturedEnd();
+    }
+    return pattern + QRegularExpression::escape(source.mid(from));
+}
+
+bool hasLetter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+// The names of the rules' vocabulary as hero files and lists spell them.
+const QStringList& vocabularyNames()
+{
+    static const QStringList names{
+        QStringLiteral("Leczenie"), QStringLiteral("Damage !"), QStringLiteral("Damage!"), QStringLiteral("BullShots"),
+        QStringLiteral("BOOM !"), QStringLiteral("BOOM!"), QStringLiteral("AntyLeczenie"),
+        QStringLiteral("Przyzwanie potwora"), QStringLiteral("Klasa III A"), QStringLiteral("Kaczy Fart"),
+        QStringLiteral("Teleportacja"), QStringLiteral("Autostart"), QStringLiteral("Czar Leczniczy"),
+        QStringLiteral("Moździerz"), QStringLiteral("Pas Knura"), QStringLiteral("Zasysacz"), QStringLiteral("Szperacz"),
+        QStringLiteral("Granat"), QStringLiteral("Ammo"), QStringLiteral("10 x ammo +k6"),
+        QStringLiteral("Zatruta Ryba"), QStringLiteral("Rabarbar de'Cur"), QStringLiteral("Tabaka"),
+        QStringLiteral("Krzepiący Baton"), QStringLiteral("Lampa Tor Bemliego"), QStringLiteral("Nieśmiertelność"),
+        QStringLiteral("Król Zagłady"),
+    };
+    return names;
+}
+
+// Controls that show a name as a file or the player gave it.
+bool showsAName(const QString& control)
+{
+    static const QSet<QString> named{QStringLiteral("Imie"), QStringLiteral("Moname"), QStringLiteral("klasa"),
+                                     QStringLiteral("Plik")};
+    return named.contains(control);
+}
+
+} // namespace
+
+ShownWords::ShownWords(const QString& tsFile)
+{
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QStringList logEntries;
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            const QString source = words(xml.readElementText());
+            ++count_;
+            if (source.contains(QRegularExpression(QStringLiteral("%\\d"))))
+                patterns_ << QRegularExpression(QStringLiteral("\\A") + patternOf(source) + QStringLiteral("\\z"));
+            else
+                exact_.insert(source);
+            if (context == QLatin1String("Prefight"))
+                logEntries << patternOf(source);
+        }
+    }
+    valid_ = !xml.hasError() && count_ > 0;
+    log_ = QRegularExpression(QStringLiteral("\\A(?:\\s*(?:%1))+\\s*\\z").arg(logEntries.join(QLatin1Char('|'))));
+}
+
+void ShownWords::allowNames(const QStringList& names)
+{
+    for (const QString& n : names)
+        names_.insert(words(n));
+}
+
+void ShownWords::allowGameNames()
+{
+    allowNames(meleeWeaponNames());
+    allowNames(rangedWeaponNames());
+    allowNames(vocabularyNames());
+    allowNames(CTmheroModel::classNames());
+    allowNames({QStringLiteral("Pelmorian")}); // the program's name, the messages' title
+    try {
+        for (const MonsterRecord& m :
+             LoadMonsters(QStringLiteral("monsters.cfg"), MonsterCatalogue::PrefightCapacity).Monsters)
+            allowNames({m.Name});
+    } catch (const DataError&) {
+        // A broken catalogue shows no monster names either.
+    }
+}
+
+bool ShownWords::known(const QString& text) const { return known(text, QString()); }
+
+bool ShownWords::known(const QString& text, const QString& control) const
+{
+    const QString w = words(text);
+    if (!hasLetter(w) || exact_.contains(w) || names_.contains(w))
+        return true;
+    if (control == QLatin1String("historia") && log_.match(w).hasMatch())
+        return true;
+    return std::any_of(patterns_.cbegin(), patterns_.cend(),
+                       [&w](const QRegularExpression& p) { return p.match(w).hasMatch(); });
+}
+
+QStringList ShownWords::missing(const QWidget* window) const
+{
+    QStringList found;
+    const QString where = window->objectName();
+    const auto check = [&](const QString& control, const QString& text) {
+        if (!known(text, control))
+            found << QStringLiteral("%1/%2: %3").arg(where, control, text);
+    };
+    if (window->isWindow())
+        check(QStringLiteral("(title)"), window->windowTitle());
+    if (const auto* box = qobject_cast<const QMessageBox*>(window)) {
+        // The buttons are Qt's own, translated by Qt.
+        check(QStringLiteral("(message)"), box->text());
+        return found;
+    }
+    QList<const QWidget*> widgets{window};
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        widgets << w;
+    for (const QWidget* w : std::as_const(widgets)) {
+        // Its own windows (messages) are checked as windows; hidden controls show nothing.
+        if (w->window() != window || !w->isVisibleTo(window) || (w == window && !w->isVisible()))
+            continue;
+        const QString name = w->objectName();
+        if (!w->toolTip().isEmpty())
+            check(name + QStringLiteral("(tip)"), w->toolTip());
+        if (showsAName(name) || qobject_cast<const QLineEdit*>(w))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            check(name, label->text());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            check(name, button->text());
+        else if (const auto* group = qobject_cast<const QGroupBox*>(w))
+            check(name, group->title());
+        else if (const auto* edit = qobject_cast<const QPlainTextEdit*>(w))
+            check(name, edit->toPlainText());
+        else if (const auto* list = qobject_cast<const QListWidget*>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                check(name, list->item(i)->text());
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                check(name, combo->itemText(i));
+        }
+    }
+    return found;
+}
+
+} // namespace pel::drive
