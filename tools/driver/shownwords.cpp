@@ -22,7 +22,13 @@
 namespace pel::drive {
 namespace {
 
-QString words(const QString& text) { return text.simplified(); }
+// Every run of blanks (no-break spaces and line breaks too) as one blank; the
+// ends kept, for a place left empty at the start or end of a pattern.
+QString words(const QString& text)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return QString(text).replace(QChar(0x00A0), QLatin1Char(' ')).replace(blanks, QStringLiteral(" "));
+}
 
 // The source as a pattern: each %n any text.
 QString patternOf(const QString& source)
@@ -77,7 +83,7 @@ ShownWords::ShownWords(const QString& tsFile)
         return;
     QXmlStreamReader xml(&file);
     QString context;
-    QStringList logEntries;
+    QHash<QString, QStringList> joined;
     while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
         if (!xml.isStartElement())
             continue;
@@ -86,22 +92,35 @@ ShownWords::ShownWords(const QString& tsFile)
         } else if (xml.name() == QLatin1String("source")) {
             const QString source = words(xml.readElementText());
             ++count_;
-            if (source.contains(QRegularExpression(QStringLiteral("%\\d"))))
-                patterns_ << QRegularExpression(QStringLiteral("\\A") + patternOf(source) + QStringLiteral("\\z"));
-            else
+            static const QRegularExpression marker(QStringLiteral("%\\d"));
+            if (source.contains(marker)) {
+                const QString own = QString(source).remove(marker);
+                const auto letters = std::count_if(own.cbegin(), own.cend(), [](QChar c) { return c.isLetter(); });
+                patterns_.append({QRegularExpression(QStringLiteral("\\A") + patternOf(source) + QStringLiteral("\\z")),
+                                  letters < 4});
+            } else {
                 exact_.insert(source);
-            if (context == QLatin1String("Prefight"))
-                logEntries << patternOf(source);
+                exact_.insert(source.trimmed());
+            }
+            joined[context] << patternOf(source);
         }
     }
     valid_ = !xml.hasError() && count_ > 0;
-    log_ = QRegularExpression(QStringLiteral("\\A(?:\\s*(?:%1))+\\s*\\z").arg(logEntries.join(QLatin1Char('|'))));
+    // The pre-fight's log is its entries one after another, a weapon's notes
+    // its sentences.
+    const auto oneAfterAnother = [&joined](const QString& context) {
+        return QRegularExpression(
+            QStringLiteral("\\A(?:\\s*(?:%1))+\\s*\\z").arg(joined.value(context).join(QLatin1Char('|'))));
+    };
+    joinedIn_.insert(QStringLiteral("historia"), oneAfterAnother(QStringLiteral("Prefight")));
+    joinedIn_.insert(QStringLiteral("BWopis"), oneAfterAnother(QStringLiteral("Panels")));
+    joinedIn_.insert(QStringLiteral("BSopis"), oneAfterAnother(QStringLiteral("Panels")));
 }
 
 void ShownWords::allowNames(const QStringList& names)
 {
     for (const QString& n : names)
-        names_.insert(words(n));
+        names_.insert(words(n).trimmed());
 }
 
 void ShownWords::allowGameNames()
@@ -125,12 +144,28 @@ bool ShownWords::known(const QString& text) const { return known(text, QString()
 bool ShownWords::known(const QString& text, const QString& control) const
 {
     const QString w = words(text);
-    if (!hasLetter(w) || exact_.contains(w) || names_.contains(w))
+    const QString trimmed = w.trimmed();
+    if (!hasLetter(w) || exact_.contains(w) || exact_.contains(trimmed) || names_.contains(trimmed))
         return true;
-    if (control == QLatin1String("historia") && log_.match(w).hasMatch())
+    if (const auto joined = joinedIn_.constFind(control);
+        joined != joinedIn_.cend() && joined->match(w).hasMatch())
         return true;
-    return std::any_of(patterns_.cbegin(), patterns_.cend(),
-                       [&w](const QRegularExpression& p) { return p.match(w).hasMatch(); });
+    return std::any_of(patterns_.cbegin(), patterns_.cend(), [&](const Pattern& p) {
+        QRegularExpressionMatch m = p.expression.match(w);
+        if (!m.hasMatch())
+            m = p.expression.match(trimmed);
+        if (!m.hasMatch())
+            return false;
+        if (!p.loose)
+            return true;
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
+            const QString part = m.captured(i);
+            // Each filling is shorter than the text, so this ends.
+            if (part.size() >= w.size() || !known(part, QString()))
+                return false;
+        }
+        return true;
+    });
 }
 
 QStringList ShownWords::missing(const QWidget* window) const

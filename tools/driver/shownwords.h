@@ -14,9 +14,13 @@ namespace pel::drive {
 // Whether every text a window shows comes from the translations
 // (translations/pelmorian_pl.ts): a text set from a literal that does not go
 // through tr() is missing there, and would stay Polish in any other
-// language. A source with %1, %2... stands for any text with something in
-// their places. Blanks count as one, so a no-break space or a wrap changes
-// nothing.
+// language. A source with %1, %2... stands for the text with something in
+// their places: anything where the source has words of its own ("Plik %1,
+// wiersz %2: %3"); where it is little more than its places ("%1 (%2)",
+// "%1k%2"), only what the check takes as shown rightly itself (a number, a
+// name, another source filled in), or such a pattern would pass any
+// sentence with a bracket or a "k" in it. Blanks count as one, so a no-break
+// space or a wrap changes nothing.
 //
 // Not held to it: texts with no letter (numbers, "+", "--"), what a player
 // types (text boxes), and the names the program takes from its files and
@@ -46,10 +50,14 @@ private:
     bool valid_ = false;
     int count_ = 0;
     QSet<QString> exact_;
-    QList<QRegularExpression> patterns_;
+    struct Pattern {
+        QRegularExpression expression;
+        bool loose = false; // fewer letters of its own than a word
+    };
+    QList<Pattern> patterns_;
     QSet<QString> names_;
-    // The pre-fight's log is its entries one after another.
-    QRegularExpression log_;
+    // Controls whose text is sources of one context one after another.
+    QHash<QString, QRegularExpression> joinedIn_;
 };
 
 } // namespace pel::drive

@@ -41,6 +41,14 @@ private slots:
         QTest::newRow("changed caption") << u"Tura numer"_s << false;
         QTest::newRow("pattern with a word changed") << u"Nie można przeczytać pliku hero1.boh: brak miejsca."_s << false;
         QTest::newRow("a name not allowed") << u"Kosiarz"_s << false;
+        // "%1k%2" and "%1 (%2)" hold little but their places: only numbers,
+        // names and sources fill them.
+        QTest::newRow("dice") << u"2k6+ 3"_s << true;
+        QTest::newRow("dice added up") << u" 1k 4+2k6+ 1+0"_s << true;
+        QTest::newRow("a word with a k in it") << u"Zakończenie"_s << false;
+        QTest::newRow("a sentence with a bracket") << u"Zbroja (lekka)"_s << false;
+        QTest::newRow("a list of sources") << u"Nazwa i Cena"_s << true;
+        QTest::newRow("a sentence with an i") << u"Kup i sprzedaj"_s << false;
     }
     void knownTexts()
     {
