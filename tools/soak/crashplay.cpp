@@ -205,6 +205,10 @@ void Game::crashCheck(const QString& action)
     ledger_.controls = controls;
     if (!ledger_.save(options_.ledger))
         finding(QStringLiteral("the ledger cannot be written in %1").arg(options_.ledger));
+    if (!options_.record.isEmpty()) {
+        const ShimQuiet quiet;
+        recordStep(action);
+    }
     if (options_.dieAfterAction > 0 && report_.actions == options_.dieAfterAction) {
         std::fflush(stdout);
         ::kill(::getpid(), SIGKILL);

@@ -92,6 +92,9 @@ private:
     void crashCheck(const QString& action);
     QString crashFrameClose();
     void giveItems();
+    // --record: the folder and the windows after an action (record.cpp).
+    void recordStep(const QString& action);
+    int recorded_ = 0;
 
     // One action under a fault, checked once the fault is gone.
     struct FaultCheck {

@@ -158,6 +158,8 @@ Options parse(int argc, char** argv)
                 o.player.frameCloseRate = std::stod(value());
             else if (a == "--die-after-action")
                 o.player.dieAfterAction = std::stoi(value());
+            else if (a == "--record")
+                o.player.record = QString::fromLocal8Bit(value().c_str());
             else if (a == "--compare-window")
                 o.player.compareWindow = true;
             else if (a == "--startup-only")
@@ -503,6 +505,9 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         pel::soak::installCrashNote();
         pel::prepareApplication();
+        // A blinking text cursor would make two records of one game differ.
+        if (!o.player.record.isEmpty())
+            QApplication::setCursorFlashTime(0);
         pel::soak::startWatchdog(int(o.actionLimit * 1000.0), QString());
         const pel::soak::GameReport r = pel::soak::playGame(o.seed, o.dataDir, o.player);
         for (const QString& f : r.findings)

@@ -27,6 +27,10 @@ struct PlayerOptions {
     bool compareWindow = false; // the window in play must reopen as the ledger last saw it
     bool startupOnly = false;  // only the start-up and its checks
     bool diskFaultsOnly = false; // faults: a full or read-only disk only (nothing left behind by a kill)
+    // After every action, the folder's files (names and digests) and every
+    // window shown (each control as drawn, and a grab) go to a numbered
+    // record in this folder, to compare one seeded game between two builds.
+    QString record;
 };
 
 struct GameReport {
