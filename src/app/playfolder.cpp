@@ -108,13 +108,15 @@ struct stat lstatOf(const QString& path, int& error)
 
 [[noreturn]] void cannotCreate(const QString& folder, const QString& why)
 {
-    throw DataError(QCoreApplication::translate("Startup", "Nie można utworzyć folderu gry %1: %2.").arg(QDir::toNativeSeparators(folder), why));
+    throw DataError(QCoreApplication::translate("Startup", "Nie można utworzyć folderu gry %1: %2.")
+                        .arg(QDir::toNativeSeparators(folder), why));
 }
 
 [[noreturn]] void cannotWrite(const QString& folder, const QString& why)
 {
     throw DataError(
-        QCoreApplication::translate("Startup", "Nie można zapisywać w folderze gry %1: %2.").arg(QDir::toNativeSeparators(folder), why));
+        QCoreApplication::translate("Startup", "Nie można zapisywać w folderze gry %1: %2.")
+            .arg(QDir::toNativeSeparators(folder), why));
 }
 
 QString notAFolder(const QString& path)
@@ -258,7 +260,8 @@ QStringList dataFiles(const QString& dataSet)
         if (name.isEmpty())
             continue;
         if (!isPlainRelative(name) || name == stampName())
-            brokenInstall(dataSet, QCoreApplication::translate("Startup", "plik %1 wymienia nazwę \"%2\"").arg(stampName(), name));
+            brokenInstall(dataSet,
+                          QCoreApplication::translate("Startup", "plik %1 wymienia nazwę \"%2\"").arg(stampName(), name));
         if (isPlayersFile(name))
             continue;
         if (!WorkDir::isRegularFile(dataSet + QLatin1Char('/') + name))

@@ -540,7 +540,8 @@ void discard(QList<Staged>& staged)
         state = Files::tr("Plik pozostał bez zmian");
     else
         state = filesAre(unchanged, FilesState::Unchanged, true);
-    const QString text = Files::tr("Nie można zapisać pliku %1: %2. %3; %4.").arg(f.name, whyFailed(f), state, remedy(f));
+    const QString text =
+        Files::tr("Nie można zapisać pliku %1: %2. %3; %4.").arg(f.name, whyFailed(f), state, remedy(f));
     throw DataError(text);
 }
 

@@ -123,7 +123,7 @@ void ShownWords::allowNames(const QStringList& names)
         names_.insert(words(n).trimmed());
 }
 
-void ShownWords::allowGameNames()
+bool ShownWords::allowGameNames()
 {
     allowNames(meleeWeaponNames());
     allowNames(rangedWeaponNames());
@@ -135,8 +135,9 @@ void ShownWords::allowGameNames()
              LoadMonsters(QStringLiteral("monsters.cfg"), MonsterCatalogue::PrefightCapacity).Monsters)
             allowNames({m.Name});
     } catch (const DataError&) {
-        // A broken catalogue shows no monster names either.
+        return false;
     }
+    return true;
 }
 
 bool ShownWords::known(const QString& text) const { return known(text, QString()); }

@@ -35,9 +35,10 @@ public:
 
     // Names shown as files give them.
     void allowNames(const QStringList& names);
-    // The weapon names, the monsters of monsters.cfg in the working folder
-    // (when it reads), and the rules' vocabulary.
-    void allowGameNames();
+    // The weapon names, the monsters of monsters.cfg in the working folder,
+    // and the rules' vocabulary. False when the catalogue did not read (a
+    // broken one shows no monster names; ask again later).
+    bool allowGameNames();
 
     bool known(const QString& text) const;
     // "window/control: text" for each text of the window (shown widgets,

@@ -293,11 +293,12 @@ namespace {
 // translations, each once per run.
 QStringList untranslatedTexts()
 {
-    static const ShownWords words = [] {
-        ShownWords w(QStringLiteral(PEL_TS_FILE));
-        w.allowGameNames();
-        return w;
-    }();
+    static ShownWords words(QStringLiteral(PEL_TS_FILE));
+    // The monsters' names come from the data set; a fault may have broken
+    // monsters.cfg for the moment.
+    static bool named = false;
+    if (!named)
+        named = words.allowGameNames();
     static QSet<QString> reported;
     QStringList texts;
     if (!words.isValid())

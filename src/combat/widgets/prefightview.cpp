@@ -175,7 +175,8 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     makeLabel(spells, QStringLiteral("KosztInfo"), QRect(46, 70, 54, 24), font());
     makeButton(spells, QStringLiteral("Rzuc"), QRect(106, 68, 80, 28), font());
 
-    QGroupBox* items = greyFrame(this, QStringLiteral("Frame2"), PrefightModel::tr("Przedmioty"), QRect(24, 376, 194, 84));
+    QGroupBox* items =
+        greyFrame(this, QStringLiteral("Frame2"), PrefightModel::tr("Przedmioty"), QRect(24, 376, 194, 84));
     dropDown(items, QStringLiteral("Przedmioty"), QRect(8, 20, 178, 24));
     makeButton(items, QStringLiteral("Uzyj"), QRect(106, 50, 80, 28), font());
 
@@ -198,7 +199,8 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     picture->setAlignment(Qt::AlignCenter);
 
     // The log, narrow and full height under the hero-sheet button.
-    QGroupBox* notes = greyFrame(this, QStringLiteral("Frame3"), PrefightModel::tr("Zapiski"), QRect(613, 102, 103, 404));
+    QGroupBox* notes =
+        greyFrame(this, QStringLiteral("Frame3"), PrefightModel::tr("Zapiski"), QRect(613, 102, 103, 404));
     auto* log = new QPlainTextEdit(notes);
     log->setObjectName(QStringLiteral("historia"));
     log->setGeometry(5, 20, 93, 378);
