@@ -17,7 +17,7 @@ CRASH ?=
 SECONDS ?= 60
 CI_GAMES ?= 300
 
-.PHONY: all deps configure game build run test play clean asan soak fuzz bench package
+.PHONY: all deps configure game build run test play clean asan soak fuzz bench package lupdate
 
 all: build
 
@@ -98,6 +98,12 @@ fuzz: configure
 	@$(call quietly,env CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEL_FUZZ=ON)
 	@$(call quietly,cmake --build $(FUZZ) -j $(JOBS) --target pel_fuzz gamedata)
 	@bash scripts/fuzz $(FUZZ) $(SECONDS) $(JOBS)
+
+# make lupdate: translations/*.ts brought up to the sources' texts (commit
+# the result with the change that made it).
+lupdate: configure
+	@$(call quietly,cmake --build $(BUILD) --target update_translations)
+	@git status --short translations/
 
 # make bench: the benchmark table (see the README).
 bench: configure

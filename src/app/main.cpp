@@ -5,6 +5,8 @@
 #include "shell/widgets/qtwindowmanager.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -16,6 +18,12 @@ int main(int argc, char** argv)
         return plan.exitStatus;
     pel::preferPlatform(argc, argv);
     QApplication app(argc, argv);
+    // The texts are written in Polish; a translation built for the system's
+    // language (translations/pelmorian_<language>.ts) replaces them.
+    QTranslator translation;
+    if (translation.load(QLocale(), QStringLiteral("pelmorian"), QStringLiteral("_"), QStringLiteral(":/i18n"))
+        && !translation.isEmpty())
+        app.installTranslator(&translation);
     if (plan.heldByAnotherCopy)
         return pel::giveWayToRunningCopy(plan.folder, plan.otherCopy);
     if (!plan.refusal.isEmpty())

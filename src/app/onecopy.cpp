@@ -72,7 +72,8 @@ void knock(qint64 holder)
 
 QString alreadyRunningMessage(const QString& folder)
 {
-    return QStringLiteral("Pelmorian już działa w folderze %1.\nW jednym folderze może działać tylko jedna kopia gry.")
+    return QCoreApplication::translate(
+               "Startup", "Pelmorian już działa w folderze %1.\nW jednym folderze może działać tylko jedna kopia gry.")
         .arg(QDir::toNativeSeparators(folder));
 }
 

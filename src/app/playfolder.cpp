@@ -47,7 +47,7 @@ QString stampName() { return QLatin1String(kStampName); }
 
 [[noreturn]] void brokenInstall(const QString& dataSet, const QString& why)
 {
-    throw DataError(QStringLiteral("Brak danych gry w folderze %1: %2. Zainstaluj program ponownie.")
+    throw DataError(QCoreApplication::translate("Startup", "Brak danych gry w folderze %1: %2. Zainstaluj program ponownie.")
                         .arg(QDir::toNativeSeparators(dataSet), why));
 }
 
@@ -108,18 +108,20 @@ struct stat lstatOf(const QString& path, int& error)
 
 [[noreturn]] void cannotCreate(const QString& folder, const QString& why)
 {
-    throw DataError(QStringLiteral("Nie można utworzyć folderu gry %1: %2.").arg(QDir::toNativeSeparators(folder), why));
+    throw DataError(QCoreApplication::translate("Startup", "Nie można utworzyć folderu gry %1: %2.")
+                        .arg(QDir::toNativeSeparators(folder), why));
 }
 
 [[noreturn]] void cannotWrite(const QString& folder, const QString& why)
 {
     throw DataError(
-        QStringLiteral("Nie można zapisywać w folderze gry %1: %2.").arg(QDir::toNativeSeparators(folder), why));
+        QCoreApplication::translate("Startup", "Nie można zapisywać w folderze gry %1: %2.")
+            .arg(QDir::toNativeSeparators(folder), why));
 }
 
 QString notAFolder(const QString& path)
 {
-    return QStringLiteral("%1 nie jest folderem").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("Startup", "%1 nie jest folderem").arg(QDir::toNativeSeparators(path));
 }
 
 // mkdir -p that keeps the system's reason. A link to a folder on the way is
@@ -152,7 +154,7 @@ void ensureFolder(const QString& folder)
             cannotWrite(folder, WorkDir::systemReason(errno, false));
         makeFolder(folder);
     } else if (!S_ISDIR(st.st_mode)) {
-        throw DataError(QStringLiteral("Nie można grać w folderze %1: to nie jest folder, a plik.")
+        throw DataError(QCoreApplication::translate("Startup", "Nie można grać w folderze %1: to nie jest folder, a plik.")
                             .arg(QDir::toNativeSeparators(folder)));
     }
 }
@@ -179,7 +181,7 @@ void placeFile(const QString& folder, const QString& name, const QString& target
 {
     const QString why = WorkDir::replaceFileAt(target, bytes, WorkDir::Keep::ForThisRun);
     if (!why.isEmpty())
-        cannotWrite(folder, QStringLiteral("plik %1: %2").arg(name, why));
+        cannotWrite(folder, QCoreApplication::translate("Startup", "plik %1: %2").arg(name, why));
 }
 
 // Copies one data file into the play folder when it is missing there, or
@@ -195,7 +197,7 @@ bool placeDataFile(const QString& folder, const QString& dataSet, const QString&
         const struct stat st = lstatOf(path, error);
         if (error == ENOENT) {
             if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
-                cannotWrite(folder, QStringLiteral("folder %1: %2")
+                cannotWrite(folder, QCoreApplication::translate("Startup", "folder %1: %2")
                                         .arg(QStringList(parts.mid(0, i + 1)).join(QLatin1Char('/')),
                                              WorkDir::systemReason(errno, true)));
         } else if (error != 0 || !S_ISDIR(st.st_mode)) {
@@ -214,9 +216,9 @@ bool placeDataFile(const QString& folder, const QString& dataSet, const QString&
     case Read::Whole:
         break;
     case Read::Failed:
-        brokenInstall(dataSet, QStringLiteral("nie można odczytać pliku %1").arg(name));
+        brokenInstall(dataSet, QCoreApplication::translate("Startup", "nie można odczytać pliku %1").arg(name));
     case Read::TooLarge:
-        brokenInstall(dataSet, QStringLiteral("plik %1 jest za duży").arg(name));
+        brokenInstall(dataSet, QCoreApplication::translate("Startup", "plik %1 jest za duży").arg(name));
     }
     placeFile(folder, name, target, bytes);
     return true;
@@ -247,9 +249,9 @@ QStringList dataFiles(const QString& dataSet)
     case Read::Whole:
         break;
     case Read::Failed:
-        brokenInstall(dataSet, QStringLiteral("brak pliku %1").arg(stampName()));
+        brokenInstall(dataSet, QCoreApplication::translate("Startup", "brak pliku %1").arg(stampName()));
     case Read::TooLarge:
-        brokenInstall(dataSet, QStringLiteral("plik %1 jest za duży").arg(stampName()));
+        brokenInstall(dataSet, QCoreApplication::translate("Startup", "plik %1 jest za duży").arg(stampName()));
     }
     QStringList names;
     const QList<QByteArray> lines = stamp.split('\n');
@@ -258,15 +260,16 @@ QStringList dataFiles(const QString& dataSet)
         if (name.isEmpty())
             continue;
         if (!isPlainRelative(name) || name == stampName())
-            brokenInstall(dataSet, QStringLiteral("plik %1 wymienia nazwę \"%2\"").arg(stampName(), name));
+            brokenInstall(dataSet,
+                          QCoreApplication::translate("Startup", "plik %1 wymienia nazwę \"%2\"").arg(stampName(), name));
         if (isPlayersFile(name))
             continue;
         if (!WorkDir::isRegularFile(dataSet + QLatin1Char('/') + name))
-            brokenInstall(dataSet, QStringLiteral("brak pliku %1").arg(name));
+            brokenInstall(dataSet, QCoreApplication::translate("Startup", "brak pliku %1").arg(name));
         names << name;
     }
     if (firstLine(stamp).isEmpty() || names.isEmpty())
-        brokenInstall(dataSet, QStringLiteral("plik %1 jest pusty").arg(stampName()));
+        brokenInstall(dataSet, QCoreApplication::translate("Startup", "plik %1 jest pusty").arg(stampName()));
     return names;
 }
 

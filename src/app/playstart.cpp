@@ -66,7 +66,7 @@ PlayFolder::StartPlan planFromCommandLine(int argc, char** argv)
         }
     }
     if (!plan.folder.isEmpty() && ::chdir(QFile::encodeName(plan.folder).constData()) != 0) {
-        plan.refusal = QStringLiteral("Nie można wejść do folderu gry %1: %2.")
+        plan.refusal = QCoreApplication::translate("Startup", "Nie można wejść do folderu gry %1: %2.")
                            .arg(QDir::toNativeSeparators(plan.folder), WorkDir::systemReason(errno, false));
         return plan;
     }

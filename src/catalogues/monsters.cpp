@@ -1,5 +1,6 @@
 #include "catalogues/monsters.h"
 
+#include "datafiles/dataerror.h"
 #include "datafiles/textfile.h"
 #include "datafiles/workdir.h"
 
@@ -11,7 +12,7 @@ MonsterRecord readMonster(TextFileReader& r)
     m.GroupSize = r.readNumber();
     // The fight window lays out at most 26 monsters of a group.
     if (m.GroupSize < 1 || m.GroupSize > 26)
-        r.fail(QStringLiteral("liczebność grupy %1 musi leżeć między 1 a 26.").arg(m.GroupSize));
+        r.fail(Files::tr("liczebność grupy %1 musi leżeć między 1 a 26.").arg(m.GroupSize));
     m.Name = r.readText();
     m.Picture = r.readText();
     if (!m.Picture.isEmpty())
@@ -44,11 +45,11 @@ MonsterCatalogue readMonsters(const QString& fileName, int capacity)
     c.Monsters.resize(capacity);
     c.MonsterCount = r.readNumber();
     if (c.MonsterCount > capacity)
-        r.fail(QStringLiteral("%1 potworów to więcej niż mieści okno (najwyżej %2).").arg(c.MonsterCount).arg(capacity));
+        r.fail(Files::tr("%1 potworów to więcej niż mieści okno (najwyżej %2).").arg(c.MonsterCount).arg(capacity));
     // The destinations draw monster numbers up to 45 and the hero counts the
     // kills of each of them.
     if (c.MonsterCount < MonsterCatalogue::MinimumCount)
-        r.fail(QStringLiteral("katalog ma %1 potworów, a gra potrzebuje co najmniej %2 (po jednym na każdy licznik "
+        r.fail(Files::tr("katalog ma %1 potworów, a gra potrzebuje co najmniej %2 (po jednym na każdy licznik "
                               "pokonanych potworów).")
                    .arg(c.MonsterCount)
                    .arg(MonsterCatalogue::MinimumCount));

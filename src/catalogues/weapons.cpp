@@ -1,6 +1,7 @@
 #include "catalogues/weapons.h"
 
 #include "catalogues/vocabulary.h"
+#include "datafiles/dataerror.h"
 #include "datafiles/textfile.h"
 #include "datafiles/workdir.h"
 
@@ -26,7 +27,7 @@ int entriesFor(TextFileReader& r, WeaponReader reader, double& count)
     const int capacity = weaponCapacity(reader);
     // Quote the count as written: "1e309" must not turn into a made-up number.
     if (entries > capacity)
-        r.fail(QStringLiteral("%1 pozycji broni to więcej niż mieści okno (najwyżej %2 na listę).")
+        r.fail(Files::tr("%1 pozycji broni to więcej niż mieści okno (najwyżej %2 na listę).")
                    .arg(r.lastNumberText())
                    .arg(capacity));
     return entries;

@@ -106,7 +106,7 @@ void FightModel::Atak_Click()
 
         if (fromFileName<SpecialWeaponId>(shownText(QStringLiteral("Bron"))) == SpecialWeaponId::UltiGun
             && Kosci::RollRange(1, 10) == 1) {
-            ctl(QStringLiteral("Uwaga")).text = QString::fromUtf8("Straciłeś 1 od Maxa Wytrzymałości");
+            ctl(QStringLiteral("Uwaga")).text = tr("Straciłeś 1 od Maxa Wytrzymałości");
             ctl(QStringLiteral("Uwaga")).visible = true;
             Hero.StatValue[0] = saturate16(Hero.StatValue[0] - 1);
             if (Hero.CurEndurance > Hero.StatValue[0])
@@ -140,7 +140,7 @@ void FightModel::ApplyDamage(qint16 damage)
     // Overkill runs on to the next monster down, alive or already felled by
     // the hit on the group; the chain ends at monster 0.
     if (MonHP[TargetIndex] < 0 && weapon.Special1 == 1 && TargetIndex > 0) {
-        ctl(QStringLiteral("OpisZad")).text = QStringLiteral("Zabity - przenoszenie");
+        ctl(QStringLiteral("OpisZad")).text = tr("Zabity - przenoszenie");
         const qint16 overkill = saturate16(-int(MonHP[TargetIndex]));
         --TargetIndex;
         ApplyDamage(overkill);
@@ -152,13 +152,13 @@ void FightModel::CheckKills()
     if (TargetIndex >= MaxGroup)
         TargetIndex = MaxGroup - 1;
     while (TargetIndex >= 0 && MonHP[TargetIndex] <= 0) {
-        ctl(QStringLiteral("OpisZad")).text = QStringLiteral("Zabity!");
+        ctl(QStringLiteral("OpisZad")).text = tr("Zabity!");
         --TargetIndex;
     }
     if (MonHP[0] <= 0 || TargetIndex < 0) {
-        ctl(QStringLiteral("OpisZad")).text = QStringLiteral("Czysto!");
+        ctl(QStringLiteral("OpisZad")).text = tr("Czysto!");
         if (Monster.Name == QString::fromUtf8(kFinalMonster)) {
-            ctl(QStringLiteral("OpisZad")).text = QString::fromUtf8("Wygrałeś - tura ") + withSign(Hero.TurnNumber);
+            ctl(QStringLiteral("OpisZad")).text = tr("Wygrałeś - tura %1").arg(withSign(Hero.TurnNumber));
             SFX().play(QStringLiteral("wygr.wav"));
         }
         ctl(QStringLiteral("Atak")).enabled = false;

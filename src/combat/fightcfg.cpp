@@ -1,5 +1,6 @@
 #include "combat/fightcfg.h"
 
+#include "datafiles/dataerror.h"
 #include "datafiles/textfile.h"
 #include "datafiles/workdir.h"
 
@@ -48,7 +49,7 @@ FightCfg readFightCfg()
     cfg.MonsterIndex = r.readNumber();
     // The kill counters hold 45 monsters.
     if (cfg.MonsterIndex < 0 || cfg.MonsterIndex > 44)
-        r.fail(QStringLiteral("numer potwora %1 musi leżeć między 0 a 44.").arg(cfg.MonsterIndex));
+        r.fail(Files::tr("numer potwora %1 musi leżeć między 0 a 44.").arg(cfg.MonsterIndex));
     return cfg;
 }
 

@@ -52,7 +52,7 @@ void grenadeBackfires(FightModel& f)
         f.ctl(QStringLiteral("Atak")).enabled = false;
         f.ctl(QStringLiteral("Rzuc")).enabled = false;
         f.ctl(QStringLiteral("Uzyj")).enabled = false;
-        f.ctl(QStringLiteral("OpisDMG")).text = QString::fromUtf8("Śmierć!");
+        f.ctl(QStringLiteral("OpisDMG")).text = FightModel::tr("Śmierć!");
     }
 }
 

@@ -33,42 +33,42 @@ void FightModel::layOut()
     ctl(QStringLiteral("LIle")).text = QStringLiteral("1");
 
     Control& damage = ctl(QStringLiteral("FDamage"));
-    damage.text = QStringLiteral("DAMAGE!");
+    damage.text = tr("DAMAGE!");
     damage.visible = false;
-    ctl(QStringLiteral("Label3")).text = QStringLiteral("Otrzymałeś :");
+    ctl(QStringLiteral("Label3")).text = tr("Otrzymałeś :");
     ctl(QStringLiteral("IleDMG"));
     ctl(QStringLiteral("OpisDMG"));
     ctl(QStringLiteral("CloseDMG"));
 
     ctl(QStringLiteral("FZad")).visible = false;
-    ctl(QStringLiteral("Label4")).text = QStringLiteral("Zadałeś :");
+    ctl(QStringLiteral("Label4")).text = tr("Zadałeś :");
     ctl(QStringLiteral("IleZad"));
     ctl(QStringLiteral("OpisZad"));
     ctl(QStringLiteral("CloseZad"));
 
     ctl(QStringLiteral("Uwaga")).visible = false;
 
-    ctl(QStringLiteral("Label1")).text = QStringLiteral("Odległość :");
-    ctl(QStringLiteral("Odl")).text = QStringLiteral("DALEKA");
-    ctl(QStringLiteral("Rzuc")).text = QStringLiteral("Rzuć");
+    ctl(QStringLiteral("Label1")).text = tr("Odległość :");
+    ctl(QStringLiteral("Odl")).text = tr("DALEKA");
+    ctl(QStringLiteral("Rzuc")).text = tr("Rzuć");
     ctl(QStringLiteral("Czar"));
     Control& mana = ctl(QStringLiteral("mana"));
     mana.text = QStringLiteral("0");
     mana.enabled = false;
-    ctl(QStringLiteral("Uzyj")).text = QStringLiteral("Użyj");
+    ctl(QStringLiteral("Uzyj")).text = tr("Użyj");
     ctl(QStringLiteral("Przedmiot"));
-    ctl(QStringLiteral("Atak")).text = QStringLiteral("Atakuj !");
+    ctl(QStringLiteral("Atak")).text = tr("Atakuj !");
     ctl(QStringLiteral("Bron"));
     ctl(QStringLiteral("Heroshow"));
-    ctl(QStringLiteral("NastTura")).text = QStringLiteral("Następna Tura");
+    ctl(QStringLiteral("NastTura")).text = tr("Następna Tura");
 
     const QStringList heroHeads{
-        QStringLiteral("Twoje statystyki:"), QStringLiteral("Wytrzymałość"), QStringLiteral("Pancerz"),
-        QStringLiteral("Punkty Magii"),      QStringLiteral("DAMAGE :"),
+        tr("Twoje statystyki:"), tr("Wytrzymałość"), tr("Pancerz"),
+        tr("Punkty Magii"),      tr("DAMAGE :"),
     };
     const QStringList monsterHeads{
-        QStringLiteral("Statystyki Potwora:"), QStringLiteral("Wytrzymałość"), QStringLiteral("Pancerz"),
-        QStringLiteral("Szybkość"),            QStringLiteral("DAMAGE :"),
+        tr("Statystyki Potwora:"), tr("Wytrzymałość"), tr("Pancerz"),
+        tr("Szybkość"),            tr("DAMAGE :"),
     };
     for (int i = 0; i < 5; ++i) {
         ctl(QStringLiteral("Label2"), i).text = heroHeads[i];
@@ -285,7 +285,7 @@ QString FightModel::weaponDamageText() const
 void FightModel::RefreshStats()
 {
     ctl(QStringLiteral("LIle")).text = QString::number(TargetIndex + 1);
-    ctl(QStringLiteral("Odl")).text = QStringLiteral("BLISKA");
+    ctl(QStringLiteral("Odl")).text = tr("BLISKA");
     ctl(QStringLiteral("Pstat"), 0).text = QString::number(Hero.CurEndurance);
     ctl(QStringLiteral("Pstat"), 1).text =
         QString::number(saturate16(qint64(Hero.StatValue[1]) + TabakaBonus + ArmourBonus));

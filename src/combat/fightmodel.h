@@ -9,6 +9,7 @@
 #include "shell/formmodel.h"
 #include "shell/progressfile.h"
 
+#include <QCoreApplication>
 #include <QVector>
 
 #include <array>
@@ -24,6 +25,8 @@ class WindowManager;
 // changes them under these names. They are public so the rules can be
 // checked from any position of a fight without playing up to it.
 class FightModel final : public FormModel {
+    Q_DECLARE_TR_FUNCTIONS(Fight)
+
 public:
     static constexpr int MaxGroup = 26;
 

@@ -26,7 +26,8 @@ std::optional<double> typedAmount(QString text)
 
 // A spell's hit on the target: its armour is taken off once. Returns the net
 // damage dealt, 0 when the armour held.
-qint16 hitTarget(FightModel& f, int roll, const QString& suffix)
+// pattern: the caption of the amount dealt, %1 the amount.
+qint16 hitTarget(FightModel& f, int roll, const QString& pattern)
 {
     if (f.TargetIndex < 0 || f.TargetIndex >= FightModel::MaxGroup)
         return 0;
@@ -34,7 +35,7 @@ qint16 hitTarget(FightModel& f, int roll, const QString& suffix)
     if (net <= 0)
         return 0;
     f.ctl(QStringLiteral("FZad")).visible = true;
-    f.ctl(QStringLiteral("IleZad")).text = QLatin1Char(' ') + plain(net) + suffix;
+    f.ctl(QStringLiteral("IleZad")).text = pattern.arg(plain(net));
     f.MonHP[f.TargetIndex] = saturate16(f.MonHP[f.TargetIndex] - net);
     return net;
 }
@@ -75,7 +76,7 @@ void FightModel::Rzuc_Click()
         break;
     }
     case SpellId::Damage:
-        hitTarget(*this, Kosci::RollDice(1, 6, 3), QString());
+        hitTarget(*this, Kosci::RollDice(1, 6, 3), QStringLiteral(" %1"));
         then = Then::Kills;
         break;
     case SpellId::BullShots: {
@@ -86,7 +87,7 @@ void FightModel::Rzuc_Click()
         // Moc rolls 3k6 + 1 and leaves 5 - 2.5 = 2.5, that is 2.
         const int dice = Kosci::RollDice(1, 6, 3);
         const qint16 net =
-            hitTarget(*this, saturate16(dice + 2 * (*amount - row.moc)), QStringLiteral(" wszystkim!"));
+            hitTarget(*this, saturate16(dice + 2 * (*amount - row.moc)), tr(" %1 wszystkim!"));
         if (net > 0) {
             for (int m = 0; m < TargetIndex; ++m)
                 MonHP[m] = saturate16(MonHP[m] - net);
@@ -97,7 +98,7 @@ void FightModel::Rzuc_Click()
         break;
     }
     case SpellId::Boom:
-        hitTarget(*this, Kosci::RollDice(1, 30, 2), QString());
+        hitTarget(*this, Kosci::RollDice(1, 30, 2), QStringLiteral(" %1"));
         then = Then::Kills;
         break;
     case SpellId::KlasaIIIA:

@@ -33,7 +33,7 @@ void FightModel::NastTura_Click()
     for (const char* button : {"Atak", "Rzuc", "Uzyj"})
         ctl(QLatin1String(button)).enabled = true;
     if (Hero.CurEndurance <= 0) {
-        ctl(QStringLiteral("OpisDMG")).text = QStringLiteral("Śmierć!");
+        ctl(QStringLiteral("OpisDMG")).text = tr("Śmierć!");
         for (const char* button : {"Rzuc", "Atak", "Uzyj"})
             ctl(QLatin1String(button)).enabled = false;
     }
@@ -78,7 +78,7 @@ void FightModel::MonstersAttack()
         if (Hero.CurEndurance <= 0) {
             for (const char* button : {"Atak", "Rzuc", "Uzyj"})
                 ctl(QLatin1String(button)).enabled = false;
-            ctl(QStringLiteral("OpisDMG")).text = QStringLiteral("Śmierć!");
+            ctl(QStringLiteral("OpisDMG")).text = tr("Śmierć!");
         }
     }
 }

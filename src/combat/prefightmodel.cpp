@@ -47,17 +47,17 @@ PrefightModel::~PrefightModel() = default;
 
 void PrefightModel::layOut()
 {
-    ctl(QStringLiteral("Label1")).text = QStringLiteral("Przygotuj się przed walką !");
+    ctl(QStringLiteral("Label1")).text = tr("Przygotuj się przed walką !");
     ctl(QStringLiteral("Moname")).text = QString();
-    const QStringList heads{QStringLiteral("Szybkość"), QStringLiteral("Średnie Obrażenia"),
-                            QStringLiteral("Wytrzymałość"), QStringLiteral("Pancerz")};
+    const QStringList heads{tr("Szybkość"), tr("Średnie Obrażenia"),
+                            tr("Wytrzymałość"), tr("Pancerz")};
     for (int i = 0; i < 4; ++i) {
         ctl(QStringLiteral("Label2"), i).text = heads[i];
         ctl(QStringLiteral("Monstat"), i).text = QStringLiteral("0");
     }
-    const QStringList rows{QStringLiteral("Wytrzymałość"), QStringLiteral("Pancerz"),   QStringLiteral("Moc"),
-                           QStringLiteral("Szybkość"),     QStringLiteral("Regeneracja"),
-                           QStringLiteral("Twoja Inicjatywa")};
+    const QStringList rows{tr("Wytrzymałość"), tr("Pancerz"),   tr("Moc"),
+                           tr("Szybkość"),     tr("Regeneracja"),
+                           tr("Twoja Inicjatywa")};
     for (int i = 0; i < 6; ++i)
         ctl(QStringLiteral("label4"), i).text = rows[i];
     for (int i = 0; i < 5; ++i)
@@ -68,15 +68,15 @@ void PrefightModel::layOut()
     tabak.text = QStringLiteral("0");
     tabak.visible = false;
     ctl(QStringLiteral("Inic")).text = QStringLiteral("0");
-    ctl(QStringLiteral("Label3")).text = QStringLiteral("Możliwe do rzucenia czary:");
+    ctl(QStringLiteral("Label3")).text = tr("Możliwe do rzucenia czary:");
     ctl(QStringLiteral("Czary"));
     ctl(QStringLiteral("Koszt")).text = QStringLiteral("0");
     ctl(QStringLiteral("KosztInfo"));
-    ctl(QStringLiteral("Rzuc")).text = QStringLiteral("Rzuć");
+    ctl(QStringLiteral("Rzuc")).text = tr("Rzuć");
     ctl(QStringLiteral("Przedmioty"));
-    ctl(QStringLiteral("Uzyj")).text = QStringLiteral("Użyj");
+    ctl(QStringLiteral("Uzyj")).text = tr("Użyj");
     ctl(QStringLiteral("historia"));
-    ctl(QStringLiteral("Zakoncz")).text = QStringLiteral("Zakończ");
+    ctl(QStringLiteral("Zakoncz")).text = tr("Zakończ");
 }
 
 void PrefightModel::click(const QString& objectName)
@@ -139,24 +139,24 @@ void PrefightModel::LoadMonsters()
 
 void PrefightModel::checkDrawnMonster(int number) const
 {
-    const QString range = QStringLiteral("z zakresu %1–%2 (plik %3, wiersze 2 i 3)")
+    const QString range = Files::tr("z zakresu %1–%2 (plik %3, wiersze 2 i 3)")
                               .arg(LowestMonster)
                               .arg(HighestMonster)
                               .arg(QLatin1String(PrefCfg::FileName));
     if (number < 1)
-        throw DataError(QStringLiteral("Plik %1, wiersz 2: wylosowano potwora nr %2 %3, a numery potworów zaczynają "
+        throw DataError(Files::tr("Plik %1, wiersz 2: wylosowano potwora nr %2 %3, a numery potworów zaczynają "
                                        "się od 1.")
                             .arg(QLatin1String(PrefCfg::FileName))
                             .arg(number)
                             .arg(range));
     if (number > MonsterCount)
-        throw DataError(QStringLiteral("Plik %1, wiersz 1: katalog ma %2 potworów, a wylosowano potwora nr %3 %4.")
+        throw DataError(Files::tr("Plik %1, wiersz 1: katalog ma %2 potworów, a wylosowano potwora nr %3 %4.")
                             .arg(MonsterFile)
                             .arg(MonsterCount)
                             .arg(number)
                             .arg(range));
     if (number > kKillCounters)
-        throw DataError(QStringLiteral("Plik %1, wiersz 3: wylosowano potwora nr %2 %3, a plik bohatera liczy "
+        throw DataError(Files::tr("Plik %1, wiersz 3: wylosowano potwora nr %2 %3, a plik bohatera liczy "
                                        "zabite potwory tylko do nr %4.")
                             .arg(QLatin1String(PrefCfg::FileName))
                             .arg(number)
@@ -289,13 +289,13 @@ void PrefightModel::Uzyj_Click()
         MonsterRecord& m = Monsters[MonsterIndex];
         m.Endurance = saturate16(m.Endurance - roll);
         ctl(QStringLiteral("Monstat"), 2).text = QString::number(m.Endurance);
-        entry = QStringLiteral("Podłożyłem zatrutą rybę(") + withSign(roll) + QStringLiteral(") ");
+        entry = tr("Podłożyłem zatrutą rybę(%1) ").arg(withSign(roll));
         break;
     }
     case PrefightItemId::RabarbarDeCur:
         Hero.CurEndurance = Hero.StatValue[0];
         ctl(QStringLiteral("cur"), 0).text = QString::number(Hero.CurEndurance);
-        entry = QStringLiteral("Spożyłem Rabarbar de'Cur");
+        entry = tr("Spożyłem Rabarbar de'Cur");
         break;
     case PrefightItemId::Tabaka: {
         const int roll = Kosci::RollDice(1, 6, 2);
@@ -303,20 +303,20 @@ void PrefightModel::Uzyj_Click()
         Control& tabak = ctl(QStringLiteral("tabak"));
         tabak.visible = true;
         tabak.text = QString::number(int(Hero.StatValue[1]) + TabakaBonus);
-        entry = QStringLiteral("Spożyłem Tabakę(") + withSign(roll) + QStringLiteral(") ");
+        entry = tr("Spożyłem Tabakę(%1) ").arg(withSign(roll));
         break;
     }
     case PrefightItemId::KrzepiacyBaton:
         raiseInitiative(10000);
-        entry = QStringLiteral("Spożyłem Krzepiący Baton");
+        entry = tr("Spożyłem Krzepiący Baton");
         break;
     case PrefightItemId::LampaTorBemliego:
-        entry = QStringLiteral("Wykorzystałem Lampę Tor Bemliego");
+        entry = tr("Wykorzystałem Lampę Tor Bemliego");
         break;
     case PrefightItemId::Niesmiertelnosc: {
         const int roll = Kosci::RollRange(1, 6);
         ImmortalRounds = saturate16(ImmortalRounds + roll);
-        entry = QStringLiteral("Stałem się nieśmiertelny (rund:") + withSign(roll) + QStringLiteral(")");
+        entry = tr("Stałem się nieśmiertelny (rund:%1)").arg(withSign(roll));
         break;
     }
     }
@@ -366,7 +366,8 @@ void PrefightModel::Rzuc_Click()
         ctl(QStringLiteral("cur"), 0).text = QString::number(Hero.CurEndurance);
     }
     ctl(QStringLiteral("cur"), 1).text = QString::number(Hero.CurMagic);
-    log(QStringLiteral("Rzuciłem ") + shownName(*spell) + QStringLiteral("(") + withSign(roll) + QStringLiteral(") "));
+    //: the log of a cast: the spell, then the roll in brackets
+    log(tr("Rzuciłem %1(%2) ").arg(shownName(*spell), withSign(roll)));
 }
 
 } // namespace pel

@@ -8,6 +8,7 @@
 #include "shell/formmodel.h"
 #include "shell/progressfile.h"
 
+#include <QCoreApplication>
 #include <QVector>
 
 #include <memory>
@@ -21,6 +22,8 @@ class WindowManager;
 // spells that work outside a fight. Nothing reaches a file before "Zakończ",
 // which writes the hero file and fight.cfg and opens the fight.
 class PrefightModel final : public FormModel {
+    Q_DECLARE_TR_FUNCTIONS(Prefight)
+
 public:
     static constexpr auto Music = "guit\\hard2.wav";
 

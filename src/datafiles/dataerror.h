@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <stdexcept>
 
 namespace pel {
+
+// The file-error messages' context in the translations: Files::tr("...").
+struct Files {
+    Q_DECLARE_TR_FUNCTIONS(Files)
+};
 
 // Data a file format cannot hold, or a file that cannot be read or written.
 // The message is Polish and names the file (and line where there is one), so

@@ -1,5 +1,6 @@
 #include "datafiles/folderlock.h"
 
+#include "datafiles/dataerror.h"
 #include "datafiles/workdir.h"
 
 #include <QDir>
@@ -50,14 +51,14 @@ qint64 holderOf(int fd)
 Outcome refused(const QString& folder, const QString& why)
 {
     return {Result::Refused, 0,
-            QStringLiteral("Nie można zablokować folderu gry %1: %2. Usuń %3 z tego folderu i uruchom grę ponownie.")
+            Files::tr("Nie można zablokować folderu gry %1: %2. Usuń %3 z tego folderu i uruchom grę ponownie.")
                 .arg(QDir::toNativeSeparators(folder), why, QLatin1String(kFileName))};
 }
 
 Outcome unguarded(const QString& folder, int error)
 {
     return {Result::Unguarded, 0,
-            QStringLiteral("folder %1 nie został zablokowany przed drugą kopią gry: %2")
+            Files::tr("folder %1 nie został zablokowany przed drugą kopią gry: %2")
                 .arg(QDir::toNativeSeparators(folder), WorkDir::systemReason(error, true))};
 }
 
@@ -98,11 +99,11 @@ Outcome take(const QString& folder)
     if (fd < 0) {
         const int error = errno;
         if (error == ELOOP)
-            return refused(folder, QStringLiteral("plik %1 jest dowiązaniem").arg(file));
+            return refused(folder, Files::tr("plik %1 jest dowiązaniem").arg(file));
         if (error == EISDIR)
-            return refused(folder, QStringLiteral("%1 jest folderem").arg(file));
+            return refused(folder, Files::tr("%1 jest folderem").arg(file));
         if (error == ENOTSUP)
-            return refused(folder, QStringLiteral("%1 nie jest zwykłym plikiem").arg(file));
+            return refused(folder, Files::tr("%1 nie jest zwykłym plikiem").arg(file));
         // A folder this user cannot write in (or a lock file of another
         // user's): a copy that holds it can still be told.
         fd = openLockFile(path, O_RDONLY);

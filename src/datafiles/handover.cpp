@@ -37,11 +37,11 @@ QByteArray GraCfg::bytes() const
 {
     // Never leave a file behind that its reader would refuse.
     if (PlayerCount < 1 || PlayerCount > 4)
-        throw DataError(QStringLiteral("Nie zapisano pliku %1: liczba graczy %2 musi leżeć między 1 a 4.")
+        throw DataError(Files::tr("Nie zapisano pliku %1: liczba graczy %2 musi leżeć między 1 a 4.")
                             .arg(QLatin1String(FileName))
                             .arg(PlayerCount));
     if (HeroFiles.size() < PlayerCount)
-        throw DataError(QStringLiteral("Nie zapisano pliku %1: graczy jest %2, a plików bohaterów tylko %3.")
+        throw DataError(Files::tr("Nie zapisano pliku %1: graczy jest %2, a plików bohaterów tylko %3.")
                             .arg(QLatin1String(FileName))
                             .arg(PlayerCount)
                             .arg(HeroFiles.size()));
@@ -73,7 +73,7 @@ GraCfg GraCfg::read(TextFileReader& r)
     // Four player slots are all the roster has, and a game without a hero
     // has no turn to hand on.
     if (cfg.PlayerCount < 1 || cfg.PlayerCount > 4)
-        r.fail(QStringLiteral("liczba graczy %1 musi leżeć między 1 a 4.").arg(cfg.PlayerCount));
+        r.fail(Files::tr("liczba graczy %1 musi leżeć między 1 a 4.").arg(cfg.PlayerCount));
     for (int i = 0; i < cfg.PlayerCount; ++i) {
         cfg.HeroFiles << r.readText();
         WorkDir::resolveOrThrow(cfg.HeroFiles.last(), r.fileName(), r.lastLine());

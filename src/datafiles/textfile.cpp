@@ -82,7 +82,7 @@ void TextFileReader::parse(const QByteArray& bytes)
 {
     QStringDecoder decoder(kCodePage);
     if (!decoder.isValid())
-        throw DataError(QStringLiteral("Brak obsługi strony kodowej 1250 (plik %1).").arg(fileName_));
+        throw DataError(Files::tr("Brak obsługi strony kodowej 1250 (plik %1).").arg(fileName_));
     const QString content = decoder(bytes);
     lines_ = content.split(QLatin1Char('\n'));
     // The line end of the last line leaves one empty piece behind it.
@@ -96,7 +96,7 @@ void TextFileReader::parse(const QByteArray& bytes)
 
 void TextFileReader::fail(const QString& what) const
 {
-    throw DataError(QStringLiteral("Plik %1, wiersz %2: %3").arg(fileName_).arg(lastLine_).arg(what));
+    throw DataError(Files::tr("Plik %1, wiersz %2: %3").arg(fileName_).arg(lastLine_).arg(what));
 }
 
 void TextFileReader::startValue()
@@ -104,13 +104,13 @@ void TextFileReader::startValue()
     if (!midLine_) {
         if (line_ >= lines_.size()) {
             lastLine_ = int(line_) + 1;
-            fail(QStringLiteral("plik kończy się za wcześnie, brak dalszych wartości."));
+            fail(Files::tr("plik kończy się za wcześnie, brak dalszych wartości."));
         }
         // A CR without its LF is a line end of another system (or a stray
         // byte): the file would read as one long line and end "early".
         if (lines_[line_].contains(QLatin1Char('\r'))) {
             lastLine_ = int(line_) + 1;
-            fail(QStringLiteral("zły koniec wiersza (znak CR bez LF); wiersze plików gry kończą się parą znaków "
+            fail(Files::tr("zły koniec wiersza (znak CR bez LF); wiersze plików gry kończą się parą znaków "
                                 "CR LF."));
         }
         col_ = 0;
@@ -183,7 +183,7 @@ qint16 TextFileReader::readNumber()
     const QString token = numberToken();
     const double rounded = std::nearbyint(leadingNumber(token));
     if (rounded < -32768.0 || rounded > 32767.0)
-        fail(QStringLiteral("liczba %1 wykracza poza zakres od -32768 do 32767.").arg(token));
+        fail(Files::tr("liczba %1 wykracza poza zakres od -32768 do 32767.").arg(token));
     return qint16(rounded);
 }
 
@@ -216,7 +216,7 @@ void TextFileWriter::line(const QString& value)
 {
     ++lines_;
     if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
-        refuseLine(QStringLiteral("tekst zawiera znak końca wiersza"));
+        refuseLine(Files::tr("tekst zawiera znak końca wiersza"));
     content_ += value;
     content_ += QLatin1String("\r\n");
 }
@@ -235,7 +235,7 @@ void TextFileWriter::text(const QString& value)
     }
     if (value.contains(QLatin1Char('"'))) {
         line(value);
-        refuseLine(QStringLiteral("tekst %1 ma w sobie cudzysłów, a zarazem przecinek albo odstęp lub cudzysłów na "
+        refuseLine(Files::tr("tekst %1 ma w sobie cudzysłów, a zarazem przecinek albo odstęp lub cudzysłów na "
                                   "początku, więc nie wróciłby z pliku bez zmian")
                        .arg(value));
         return;
@@ -248,13 +248,13 @@ void TextFileWriter::numberText(const QString& typed) { line(typed); }
 QString TextFileWriter::whyNotExact(const QString& value)
 {
     if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
-        return QStringLiteral("tekst zawiera znak końca wiersza");
+        return Files::tr("tekst zawiera znak końca wiersza");
     if (value.contains(QLatin1Char(',')))
-        return QStringLiteral("tekst \"%1\" zawiera przecinek").arg(value);
+        return Files::tr("tekst \"%1\" zawiera przecinek").arg(value);
     if (!value.isEmpty() && isBlank(value.front()))
-        return QStringLiteral("tekst \"%1\" zaczyna się od odstępu").arg(value);
+        return Files::tr("tekst \"%1\" zaczyna się od odstępu").arg(value);
     if (value.startsWith(QLatin1Char('"')))
-        return QStringLiteral("tekst %1 zaczyna się od cudzysłowu").arg(value);
+        return Files::tr("tekst %1 zaczyna się od cudzysłowu").arg(value);
     return QString();
 }
 
@@ -281,9 +281,9 @@ QByteArray TextFileWriter::bytes(const QString& fileName) const
 {
     QStringEncoder encoder(kCodePage);
     if (!encoder.isValid())
-        throw DataError(QStringLiteral("Brak obsługi strony kodowej 1250 (plik %1).").arg(fileName));
+        throw DataError(Files::tr("Brak obsługi strony kodowej 1250 (plik %1).").arg(fileName));
     if (badLine_ != 0)
-        throw DataError(QStringLiteral("Nie zapisano pliku %1, wiersz %2: %3.").arg(fileName).arg(badLine_).arg(badWhy_));
+        throw DataError(Files::tr("Nie zapisano pliku %1, wiersz %2: %3.").arg(fileName).arg(badLine_).arg(badWhy_));
     QByteArray out = encoder(content_);
     if (encoder.hasError()) {
         // Name the first line that cannot be held, so the message points at
@@ -299,7 +299,7 @@ QByteArray TextFileWriter::bytes(const QString& fileName) const
                 break;
             ++line;
         }
-        throw DataError(QStringLiteral("Nie zapisano pliku %1, wiersz %2: tekst zawiera znaki, których nie da się "
+        throw DataError(Files::tr("Nie zapisano pliku %1, wiersz %2: tekst zawiera znaki, których nie da się "
                                        "zapisać w stronie kodowej 1250.")
                             .arg(fileName)
                             .arg(line));

@@ -45,37 +45,37 @@ QString reason(int error, Access access)
 {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("brak miejsca na dysku");
+        return Files::tr("brak miejsca na dysku");
     case EDQUOT:
-        return QStringLiteral("wyczerpany przydział miejsca na dysku");
+        return Files::tr("wyczerpany przydział miejsca na dysku");
     case EROFS:
-        return QStringLiteral("system plików jest tylko do odczytu");
+        return Files::tr("system plików jest tylko do odczytu");
     case EACCES:
     case EPERM:
-        return access == Access::Write ? QStringLiteral("brak uprawnień do zapisu")
-                                       : QStringLiteral("brak uprawnień do odczytu");
+        return access == Access::Write ? Files::tr("brak uprawnień do zapisu")
+                                       : Files::tr("brak uprawnień do odczytu");
     case ENOENT:
-        return access == Access::Write ? QStringLiteral("folder nie istnieje")
-                                       : QStringLiteral("plik nie istnieje");
+        return access == Access::Write ? Files::tr("folder nie istnieje")
+                                       : Files::tr("plik nie istnieje");
     case EISDIR:
-        return QStringLiteral("to jest folder, a nie plik");
+        return Files::tr("to jest folder, a nie plik");
     case EIO:
-        return QStringLiteral("błąd wejścia/wyjścia dysku");
+        return Files::tr("błąd wejścia/wyjścia dysku");
     default:
-        return QStringLiteral("błąd systemu: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+        return Files::tr("błąd systemu: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
 QString outsideMessage(const QString& name)
 {
-    return QStringLiteral("Nazwa pliku \"%1\" musi wskazywać plik w folderze gry.").arg(name);
+    return Files::tr("Nazwa pliku \"%1\" musi wskazywać plik w folderze gry.").arg(name);
 }
 
-QString notRegularReason() { return QStringLiteral("to nie jest zwykły plik"); }
+QString notRegularReason() { return Files::tr("to nie jest zwykły plik"); }
 
 [[noreturn]] void failRead(const QString& name, const QString& why)
 {
-    throw DataError(QStringLiteral("Nie można odczytać pliku %1: %2.").arg(name, why));
+    throw DataError(Files::tr("Nie można odczytać pliku %1: %2.").arg(name, why));
 }
 
 // Follows every link of base/relative the way the kernel would, component by
@@ -254,7 +254,7 @@ QString relativeForm(const QString& name)
 
 [[noreturn]] void throwOutside(const QString& name, const QString& sourceFile, int line)
 {
-    throw DataError(QStringLiteral("Plik %1, wiersz %2: nazwa pliku \"%3\" musi wskazywać plik w folderze gry.")
+    throw DataError(Files::tr("Plik %1, wiersz %2: nazwa pliku \"%3\" musi wskazywać plik w folderze gry.")
                         .arg(sourceFile)
                         .arg(line)
                         .arg(name));
@@ -312,7 +312,7 @@ int openFile(const QString& name)
         const int error = errno;
         if (error == ELOOP) // a link put in place after resolve() looked
             throw DataError(outsideMessage(name));
-        throw DataError(QStringLiteral("Nie można otworzyć pliku %1: %2.").arg(name, reason(error, Access::Read)));
+        throw DataError(Files::tr("Nie można otworzyć pliku %1: %2.").arg(name, reason(error, Access::Read)));
     }
     struct stat st;
     const bool statted = ::fstat(fd, &st) == 0;
@@ -342,7 +342,7 @@ QByteArray readFile(const QString& name, qint64 maxBytes)
     struct stat st;
     if (::fstat(fd, &st) != 0)
         failRead(name, reason(errno, Access::Read));
-    const QString tooLarge = QStringLiteral("plik ma ponad %1 MB, więcej niż może mieć plik gry")
+    const QString tooLarge = Files::tr("plik ma ponad %1 MB, więcej niż może mieć plik gry")
                                  .arg(double(maxBytes) / (1024 * 1024));
     if (st.st_size > maxBytes)
         failRead(name, tooLarge);
@@ -395,17 +395,17 @@ QString remedy(const WriteFailure& f)
     switch (f.error) {
     case 0:
     case EISDIR:
-        return QStringLiteral("usuń to, co zajmuje miejsce pliku %1, i spróbuj ponownie").arg(f.name);
+        return Files::tr("usuń to, co zajmuje miejsce pliku %1, i spróbuj ponownie").arg(f.name);
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("spróbuj ponownie, gdy zwolni się miejsce na dysku");
+        return Files::tr("spróbuj ponownie, gdy zwolni się miejsce na dysku");
     case EROFS:
-        return QStringLiteral("spróbuj ponownie, gdy folder gry będzie znów zapisywalny");
+        return Files::tr("spróbuj ponownie, gdy folder gry będzie znów zapisywalny");
     case EACCES:
     case EPERM:
-        return QStringLiteral("spróbuj ponownie po nadaniu uprawnień do zapisu w folderze gry");
+        return Files::tr("spróbuj ponownie po nadaniu uprawnień do zapisu w folderze gry");
     default:
-        return QStringLiteral("spróbuj ponownie, gdy przyczyna zostanie usunięta");
+        return Files::tr("spróbuj ponownie, gdy przyczyna zostanie usunięta");
     }
 }
 
@@ -414,16 +414,27 @@ QString listed(const QStringList& names)
 {
     if (names.size() <= 1)
         return names.value(0);
-    return QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" i ")
-        + names.last();
+    //: joins the last file name to the list of those before it: "a, b i c"
+    return Files::tr("%1 i %2").arg(QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")),
+                                    names.last());
 }
 
 // "Plik a jest ...", "pliki a i b są ...": the verb follows the number.
-QString filesAre(const QStringList& names, const QString& one, const QString& many, bool capital)
+// "Plik a jest już zapisany", "pliki a i b pozostały bez zmian": the phrase
+// of a batch's message saying what is true of the files it names.
+enum class FilesState { Written, Unchanged };
+QString filesAre(const QStringList& names, FilesState state, bool capital)
 {
-    const QString head = names.size() == 1 ? QStringLiteral("plik") : QStringLiteral("pliki");
-    return (capital ? QStringLiteral("P") + head.mid(1) : head) + QLatin1Char(' ') + listed(names) + QLatin1Char(' ')
-        + (names.size() == 1 ? one : many);
+    const bool one = names.size() == 1;
+    QString text;
+    if (state == FilesState::Written)
+        text = one ? Files::tr("plik %1 jest już zapisany") : Files::tr("pliki %1 są już zapisane");
+    else
+        text = one ? Files::tr("plik %1 pozostał bez zmian") : Files::tr("pliki %1 pozostały bez zmian");
+    text = text.arg(listed(names));
+    if (capital && !text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
 }
 
 // Whether a regular file or nothing stands at the target; its permissions,
@@ -513,23 +524,24 @@ void discard(QList<Staged>& staged)
 
 [[noreturn]] void failWrite(const WriteFailure& f)
 {
-    throw DataError(QStringLiteral("Nie można zapisać pliku %1: %2. Plik pozostał bez zmian.").arg(f.name, whyFailed(f)));
+    throw DataError(Files::tr("Nie można zapisać pliku %1: %2. Plik pozostał bez zmian.").arg(f.name, whyFailed(f)));
 }
 
 // The message of a batch: the file that failed and why, then what is true of
 // every file of the step, then what to do.
 [[noreturn]] void failBatch(const WriteFailure& f, const QStringList& written, const QStringList& unchanged)
 {
-    QString text = QStringLiteral("Nie można zapisać pliku %1: %2. ").arg(f.name, whyFailed(f));
-    const QString stays = QStringLiteral("pozostał bez zmian"), stay = QStringLiteral("pozostały bez zmian");
+    QString state;
     if (!written.isEmpty())
-        text += filesAre(written, QStringLiteral("jest już zapisany"), QStringLiteral("są już zapisane"), true)
-            + QStringLiteral(", a ") + filesAre(unchanged, stays, stay, false);
+        //: a batch's files: those already written, then those left as they were
+        state = Files::tr("%1, a %2").arg(filesAre(written, FilesState::Written, true),
+                                          filesAre(unchanged, FilesState::Unchanged, false));
     else if (unchanged.size() == 1)
-        text += QStringLiteral("Plik ") + stays;
+        state = Files::tr("Plik pozostał bez zmian");
     else
-        text += filesAre(unchanged, stays, stay, true);
-    text += QStringLiteral("; ") + remedy(f) + QLatin1Char('.');
+        state = filesAre(unchanged, FilesState::Unchanged, true);
+    const QString text =
+        Files::tr("Nie można zapisać pliku %1: %2. %3; %4.").arg(f.name, whyFailed(f), state, remedy(f));
     throw DataError(text);
 }
 
@@ -807,7 +819,7 @@ QString recoverInterruptedStep()
         int at = 0;
         const auto next = [&]() -> QString {
             if (at >= lines.size() || !lines[at].endsWith('\r'))
-                failRead(journalName(), QStringLiteral("dziennik kroku gry jest niepełny"));
+                failRead(journalName(), Files::tr("dziennik kroku gry jest niepełny"));
             const QByteArray& line = lines[at++];
             return QString::fromUtf8(line.left(line.size() - 1));
         };
@@ -815,11 +827,11 @@ QString recoverInterruptedStep()
             bool ok = false;
             const int n = next().toInt(&ok);
             if (!ok || n < 0 || n > 64)
-                failRead(journalName(), QStringLiteral("dziennik kroku gry jest uszkodzony"));
+                failRead(journalName(), Files::tr("dziennik kroku gry jest uszkodzony"));
             return n;
         };
         if (next() != QLatin1String(kJournalHead))
-            failRead(journalName(), QStringLiteral("to nie jest dziennik kroku gry"));
+            failRead(journalName(), Files::tr("to nie jest dziennik kroku gry"));
         QList<std::pair<QByteArray, QByteArray>> renames;
         for (int i = count(); i > 0; --i) {
             const QString name = next();
@@ -828,7 +840,7 @@ QString recoverInterruptedStep()
             if (path.isEmpty())
                 throw DataError(outsideMessage(name));
             if (!isOurSuffix(suffix))
-                failRead(journalName(), QStringLiteral("dziennik kroku gry jest uszkodzony"));
+                failRead(journalName(), Files::tr("dziennik kroku gry jest uszkodzony"));
             const QByteArray target = QFile::encodeName(path);
             renames.append({target + kTemporaryMark + QFile::encodeName(suffix), target});
         }
@@ -849,13 +861,13 @@ QString recoverInterruptedStep()
             if (beforeRename)
                 beforeRename(QFile::decodeName(target));
             if (::rename(temporary.constData(), target.constData()) != 0)
-                throw DataError(QStringLiteral("Nie można zapisać pliku %1: %2.")
+                throw DataError(Files::tr("Nie można zapisać pliku %1: %2.")
                                     .arg(QFile::decodeName(target), reason(errno, Access::Write)));
             touched << target;
         }
         for (const QByteArray& entry : removals) {
             if (::unlink(entry.constData()) != 0 && errno != ENOENT)
-                throw DataError(QStringLiteral("Nie usunięto pliku %1: %2.")
+                throw DataError(Files::tr("Nie usunięto pliku %1: %2.")
                                     .arg(QFile::decodeName(entry), reason(errno, Access::Write)));
         }
         syncFolders(touched);

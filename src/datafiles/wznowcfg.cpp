@@ -32,9 +32,9 @@ QByteArray WznowCfg::bytes() const
 {
     // Never leave a record behind that the next start would refuse.
     if (!isResumable(Window))
-        throw DataError(QStringLiteral("Nie zapisano pliku %1: okna %2 nie da się wznowić.").arg(fileName(), Window));
+        throw DataError(Files::tr("Nie zapisano pliku %1: okna %2 nie da się wznowić.").arg(fileName(), Window));
     if (StartingHeroes.isEmpty() || StartingHeroes.size() > kMaxHeroes)
-        throw DataError(QStringLiteral("Nie zapisano pliku %1: liczba bohaterów %2 musi leżeć między 1 a 4.")
+        throw DataError(Files::tr("Nie zapisano pliku %1: liczba bohaterów %2 musi leżeć między 1 a 4.")
                             .arg(fileName())
                             .arg(StartingHeroes.size()));
     TextFileWriter w;
@@ -55,10 +55,10 @@ WznowCfg WznowCfg::load()
     WznowCfg cfg;
     cfg.Window = r.readText();
     if (!isResumable(cfg.Window))
-        r.fail(QStringLiteral("okna \"%1\" nie da się wznowić.").arg(cfg.Window));
+        r.fail(Files::tr("okna \"%1\" nie da się wznowić.").arg(cfg.Window));
     const qint16 count = r.readNumber();
     if (count < 1 || count > kMaxHeroes)
-        r.fail(QStringLiteral("liczba bohaterów %1 musi leżeć między 1 a 4.").arg(count));
+        r.fail(Files::tr("liczba bohaterów %1 musi leżeć między 1 a 4.").arg(count));
     for (int i = 0; i < count; ++i) {
         cfg.StartingHeroes << r.readText();
         WorkDir::resolveOrThrow(cfg.StartingHeroes.last(), r.fileName(), r.lastLine());
@@ -78,7 +78,7 @@ void WznowCfg::clear()
         return;
     QFile file(recordPath());
     if (!file.remove())
-        throw DataError(QStringLiteral("Nie usunięto pliku %1: %2.").arg(fileName(), file.errorString()));
+        throw DataError(Files::tr("Nie usunięto pliku %1: %2.").arg(fileName(), file.errorString()));
 }
 
 } // namespace pel

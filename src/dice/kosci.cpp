@@ -2,6 +2,7 @@
 
 #include "dice/numbers16.h"
 
+#include <QCoreApplication>
 #include <QTime>
 
 #include <algorithm>
@@ -72,10 +73,14 @@ QString DiceText(qint16 /*low*/, qint16 high, qint16 count, qint16 bonus)
 {
     if (count <= 0)
         return QString();
+    // "k" is the Polish die (kostka): a language with another letter for it
+    // has its own dice.
     if (bonus > 0)
-        return QString::number(count) + QLatin1Char('k') + QString::number(high) + QStringLiteral("+ ")
-            + QString::number(bonus);
-    return withSign(count) + QLatin1Char('k') + withSign(high);
+        //: dice: how many, the sides of each, what is added
+        return QCoreApplication::translate("Dice", "%1k%2+ %3")
+            .arg(QString::number(count), QString::number(high), QString::number(bonus));
+    //: dice: how many, the sides of each
+    return QCoreApplication::translate("Dice", "%1k%2").arg(withSign(count), withSign(high));
 }
 
 } // namespace Kosci

@@ -31,14 +31,14 @@ void checkTurnOrder(const WznowCfg& record, const GraCfg& gra)
     const QString recordName = QLatin1String(WznowCfg::FileName);
     const QString graName = QLatin1String(GraCfg::FileName);
     if (const QString hero = twice(record.StartingHeroes); !hero.isEmpty())
-        throw DataError(QStringLiteral("plik %1 wymienia bohatera %2 dwa razy.").arg(recordName, hero));
+        throw DataError(Files::tr("plik %1 wymienia bohatera %2 dwa razy.").arg(recordName, hero));
     if (const QString hero = twice(gra.HeroFiles); !hero.isEmpty())
-        throw DataError(QStringLiteral("plik %1 wymienia bohatera %2 dwa razy.").arg(graName, hero));
+        throw DataError(Files::tr("plik %1 wymienia bohatera %2 dwa razy.").arg(graName, hero));
     QList<qsizetype> places;
     for (const QString& hero : gra.HeroFiles) {
         places << record.StartingHeroes.indexOf(hero);
         if (places.last() < 0)
-            throw DataError(QStringLiteral("bohater %1 z pliku %2 nie zaczynał tej gry według pliku %3.")
+            throw DataError(Files::tr("bohater %1 z pliku %2 nie zaczynał tej gry według pliku %3.")
                                 .arg(hero, graName, recordName));
     }
     // The starting order turned round falls back only once, going round
@@ -47,7 +47,7 @@ void checkTurnOrder(const WznowCfg& record, const GraCfg& gra)
     for (qsizetype i = 0; i < places.size(); ++i)
         fallsBack += places[(i + 1) % places.size()] < places[i] ? 1 : 0;
     if (places.size() > 1 && fallsBack != 1)
-        throw DataError(QStringLiteral("kolej bohaterów w pliku %1 (%2) nie zgadza się z ich kolejnością w pliku %3 (%4).")
+        throw DataError(Files::tr("kolej bohaterów w pliku %1 (%2) nie zgadza się z ich kolejnością w pliku %3 (%4).")
                             .arg(graName, gra.HeroFiles.join(QStringLiteral(", ")), recordName,
                                  record.StartingHeroes.join(QStringLiteral(", "))));
 }
@@ -57,17 +57,17 @@ void checkTurnOrder(const WznowCfg& record, const GraCfg& gra)
 QString InterruptedGame::placeOf(const QString& window)
 {
     if (window == windows::CTsklep)
-        return QStringLiteral("w sklepie");
+        return tr("w sklepie");
     if (window == windows::Prefight)
-        return QStringLiteral("przed walką");
+        return tr("przed walką");
     if (window == windows::Fight)
-        return QStringLiteral("w walce");
+        return tr("w walce");
     return QString();
 }
 
 QString InterruptedGame::description() const
 {
-    return QStringLiteral("Bohaterowie w grze: %1.\nTeraz gra: %2, %3.")
+    return tr("Bohaterowie w grze: %1.\nTeraz gra: %2, %3.")
         .arg(heroesIn.join(QStringLiteral(", ")), player, unbroken(placeOf(record.Window)));
 }
 
@@ -98,13 +98,14 @@ std::optional<InterruptedGame> InterruptedGame::find(QString* why)
             visitor = readFightCfg().HeroFile;
         }
         if (visitor != gra.HeroFiles.first())
-            throw DataError(QStringLiteral("plik %1 nazywa bohatera %2, a kolej według pliku %3 jest na %4.")
+            throw DataError(Files::tr("plik %1 nazywa bohatera %2, a kolej według pliku %3 jest na %4.")
                                 .arg(handover, visitor, QLatin1String(GraCfg::FileName), gra.HeroFiles.first()));
 
         for (const QString& file : gra.HeroFiles) {
             const HeroRecord hero = Player_Load(file);
             // Shown in a text that wraps: a hero with his class never breaks.
-            game.heroesIn << unbroken(QStringLiteral("%1 (%2)").arg(hero.Imie, hero.HeroClass));
+            //: a hero in play and his class
+            game.heroesIn << unbroken(tr("%1 (%2)").arg(hero.Imie, hero.HeroClass));
             if (game.player.isEmpty())
                 game.player = unbroken(hero.Imie);
         }

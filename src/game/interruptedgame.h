@@ -2,6 +2,7 @@
 
 #include "datafiles/wznowcfg.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,9 @@ struct InterruptedGame {
     // files do not agree on whose turn it is) gives none too, with why saying
     // so in one line.
     static std::optional<InterruptedGame> find(QString* why);
+
+    // Last: the macro leaves what follows it private.
+    Q_DECLARE_TR_FUNCTIONS(Resume)
 };
 
 } // namespace pel

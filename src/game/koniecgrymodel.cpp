@@ -15,17 +15,17 @@ KoniecGryModel::KoniecGryModel(WindowManager& windows, GameEnd end)
     onClick(QStringLiteral("Zamknij"), &KoniecGryModel::Zamknij_Click);
     ctl(QStringLiteral("Wynik")).text = QString();
     ctl(QStringLiteral("Bohaterowie")).items = {};
-    ctl(QStringLiteral("Zamknij")).text = QStringLiteral("Zakończ grę");
+    ctl(QStringLiteral("Zamknij")).text = tr("Zakończ grę");
 }
 
 void KoniecGryModel::Form_Load()
 {
     // The words wrap; the winner's name and "tura 7" stay whole.
     ctl(QStringLiteral("Wynik")).text =
-        end_.victory ? QStringLiteral("Król Zagłady pokonany! Zwycięzca: %1, tura\u00A0%2")
+        end_.victory ? tr("Król Zagłady pokonany! Zwycięzca: %1, tura\u00A0%2")
                            .arg(unbroken(end_.winnerName))
                            .arg(end_.winnerTurn)
-                     : QStringLiteral("Wszyscy bohaterowie polegli.");
+                     : tr("Wszyscy bohaterowie polegli.");
     QStringList rows;
     for (const QString& file : std::as_const(end_.startingHeroes))
         rows << heroLine(file);
@@ -39,7 +39,7 @@ QString KoniecGryModel::heroLine(const QString& file) const
         hero = Player_Load(file);
     } catch (const DataError&) {
         // The end is shown whatever became of a file since.
-        return QStringLiteral("%1: pliku bohatera nie da się odczytać").arg(file);
+        return tr("%1: pliku bohatera nie da się odczytać").arg(file);
     }
     qint64 beaten = 0;
     for (const qint16 kills : hero.Kills)
@@ -49,11 +49,11 @@ QString KoniecGryModel::heroLine(const QString& file) const
     if (winner)
         ++beaten;
     const bool alive = end_.victory && end_.heroesIn.contains(file);
-    return QStringLiteral("%1 (%2): tura %3, pokonane potwory: %4, %5")
+    return tr("%1 (%2): tura %3, pokonane potwory: %4, %5")
         .arg(hero.Imie, hero.HeroClass)
         .arg(hero.TurnNumber)
         .arg(beaten)
-        .arg(alive ? QStringLiteral("żyje") : QStringLiteral("nie żyje"));
+        .arg(alive ? tr("żyje") : tr("nie żyje"));
 }
 
 void KoniecGryModel::Zamknij_Click() { windows_.quit(); }

@@ -3,6 +3,7 @@
 #include "shell/formmodel.h"
 #include "shell/windowmanager.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace pel {
@@ -20,6 +21,8 @@ struct GameEnd {
 // "Koniec gry": who won, and what became of every hero who started. Nothing
 // is written here; closing it ends the program.
 class KoniecGryModel final : public FormModel {
+    Q_DECLARE_TR_FUNCTIONS(GameEnd)
+
 public:
     KoniecGryModel(WindowManager& windows, GameEnd end);
 

@@ -11,8 +11,8 @@ WznowModel::WznowModel(WindowManager& windows, std::optional<InterruptedGame> ga
     onClick(QStringLiteral("Kontynuuj"), &WznowModel::Kontynuuj_Click);
     onClick(QStringLiteral("NowaGra"), &WznowModel::NowaGra_Click);
     ctl(QStringLiteral("Opis")).text = QString();
-    ctl(QStringLiteral("Kontynuuj")).text = QStringLiteral("Kontynuuj grę");
-    ctl(QStringLiteral("NowaGra")).text = QStringLiteral("Nowa gra");
+    ctl(QStringLiteral("Kontynuuj")).text = tr("Kontynuuj grę");
+    ctl(QStringLiteral("NowaGra")).text = tr("Nowa gra");
 }
 
 void WznowModel::Form_Load()

@@ -4,6 +4,7 @@
 #include "game/interruptedgame.h"
 #include "shell/windowmanager.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace pel {
@@ -12,6 +13,8 @@ namespace pel {
 // a game left unfinished. Continuing opens the window in play through its
 // normal load; a new game goes to the roster as on any start.
 class WznowModel final : public FormModel {
+    Q_DECLARE_TR_FUNCTIONS(Resume)
+
 public:
     WznowModel(WindowManager& windows, std::optional<InterruptedGame> game);
 

@@ -22,19 +22,19 @@ constexpr int kSatrapaPoints = 4;
 const QStringList& classTips()
 {
     static const QStringList tips{
-        QStringLiteral("Wojownik zaczyna posiadając 45% bonus do broni o zasięgu bezpośrednim"),
-        QStringLiteral("Strzelec zaczyna posiadając 55% bonus do broni strzeleckich"),
-        QStringLiteral("Czarownik regeneruje ilosć many (1-3) zależną od jego współczynnika regeneracji w każdej "
+        CTmheroModel::tr("Wojownik zaczyna posiadając 45% bonus do broni o zasięgu bezpośrednim"),
+        CTmheroModel::tr("Strzelec zaczyna posiadając 55% bonus do broni strzeleckich"),
+        CTmheroModel::tr("Czarownik regeneruje ilosć many (1-3) zależną od jego współczynnika regeneracji w każdej "
                        "rundzie walki"),
-        QStringLiteral("Wiedźmin zadaje w walce wręcz dodatkowe (1-10) zależne od jego szybkości"),
-        QStringLiteral("Awanturnik zdobywa o 45% więcej punktów za pokonane stwory"),
-        QStringLiteral("Satrapa rozpoczyna grę posiadając dodatkowe 4 punkty rozwoju"),
-        QStringLiteral("Berserker nie może rzucać czarów podczas walki. Brońmi do walki wręcz atakuje dwukrotnie "
+        CTmheroModel::tr("Wiedźmin zadaje w walce wręcz dodatkowe (1-10) zależne od jego szybkości"),
+        CTmheroModel::tr("Awanturnik zdobywa o 45% więcej punktów za pokonane stwory"),
+        CTmheroModel::tr("Satrapa rozpoczyna grę posiadając dodatkowe 4 punkty rozwoju"),
+        CTmheroModel::tr("Berserker nie może rzucać czarów podczas walki. Brońmi do walki wręcz atakuje dwukrotnie "
                        "podczas walki"),
-        QStringLiteral("Uzyskujesz 3 razy więcej punktów rozwoju za zabite potory, jednak wszystkie niewydane "
+        CTmheroModel::tr("Uzyskujesz 3 razy więcej punktów rozwoju za zabite potory, jednak wszystkie niewydane "
                        "przepadają po wyjściu ze sklepu"),
-        QStringLiteral("Mnich odzyskuje maxa zycia i many po zakończeniu walki"),
-        QStringLiteral("Złota rączka uzyskuje bonus +5 do obrażeń zadawanych każdym typem broni"),
+        CTmheroModel::tr("Mnich odzyskuje maxa zycia i many po zakończeniu walki"),
+        CTmheroModel::tr("Złota rączka uzyskuje bonus +5 do obrażeń zadawanych każdym typem broni"),
     };
     return tips;
 }
@@ -57,27 +57,27 @@ void CTmheroModel::layOut()
 {
     for (const char* frame : {"fstat", "fbron", "fczar", "Frame4", "Frame5", "Frame6"})
         ctl(QLatin1String(frame));
-    ctl(QStringLiteral("Label1")).text = QStringLiteral("Tworzenie bohatera");
-    ctl(QStringLiteral("Label2")).text = QStringLiteral("Pozostało punktów :");
+    ctl(QStringLiteral("Label1")).text = tr("Tworzenie bohatera");
+    ctl(QStringLiteral("Label2")).text = tr("Pozostało punktów :");
     ctl(QStringLiteral("Ile_jeszcze")).text = QStringLiteral("16");
     ctl(QStringLiteral("Imie")).text = QStringLiteral("Kosiarz");
-    ctl(QStringLiteral("Label14")).text = QStringLiteral("Klasa bohatera");
+    ctl(QStringLiteral("Label14")).text = tr("Klasa bohatera");
     for (int i = 0; i < 10; ++i) {
         Control& option = ctl(QStringLiteral("klasa"), i);
         option.text = shownName(HeroClassId(i));
         option.toolTip = classTips()[i];
         option.checked = i == 0;
     }
-    ctl(QStringLiteral("Label15")).text = QStringLiteral(
+    ctl(QStringLiteral("Label15")).text = tr(
         "Ceny przy tworzeniu bohatera są zazwyczaj niższe od sklepowych. Cechy kosztują w sklepie 2 punkty, "
         "moździerz 7, zasysacz 9. Ceny broni i czarów nie zmieniają się. Po wybraniu klasy bohatera nie będziesz "
         "już mógł jej zmienić do końca gry. Wcielenia możesz kupić tylko teraz. W sklepie nie zawsze znajduje się "
         "to, czego potrzebujesz - często trzeba na to poczekać...");
-    ctl(QStringLiteral("Label4"), 3).text = QStringLiteral("Zapisywanie");
+    ctl(QStringLiteral("Label4"), 3).text = tr("Zapisywanie");
     Control& file = ctl(QStringLiteral("Plik"));
     file.text = QStringLiteral("hero.boh");
     file.visible = false;
-    ctl(QStringLiteral("Save")).text = QStringLiteral("Zapisz");
+    ctl(QStringLiteral("Save")).text = tr("Zapisz");
     stats_.layOut();
     weapons_.layOut();
     spells_.layOut();
@@ -170,7 +170,7 @@ HeroRecord CTmheroModel::buildRecord() const
 QString CTmheroModel::whyNotSavable(qint64 points) const
 {
     if (points > 32767)
-        return QStringLiteral("Nie zapisano bohatera: %1 punktów rozwoju to więcej, niż mieści plik bohatera "
+        return tr("Nie zapisano bohatera: %1 punktów rozwoju to więcej, niż mieści plik bohatera "
                               "(najwyżej 32767). Wydaj część punktów.")
             .arg(points);
     const QString name = at(QStringLiteral("Imie")).text;
@@ -178,17 +178,17 @@ QString CTmheroModel::whyNotSavable(qint64 points) const
     // of it and reads a leading quote as a quoted text: such a name would not
     // come back as typed, and a comma would shift the whole file.
     if (name.contains(QLatin1Char(',')))
-        return QStringLiteral("Nie zapisano bohatera: imię nie może zawierać przecinka.");
+        return tr("Nie zapisano bohatera: imię nie może zawierać przecinka.");
     if (name.startsWith(QLatin1Char(' ')) || name.startsWith(QLatin1Char('\t')))
-        return QStringLiteral("Nie zapisano bohatera: imię nie może zaczynać się od spacji.");
+        return tr("Nie zapisano bohatera: imię nie może zaczynać się od spacji.");
     if (name.startsWith(QLatin1Char('"')))
-        return QStringLiteral("Nie zapisano bohatera: imię nie może zaczynać się od cudzysłowu.");
+        return tr("Nie zapisano bohatera: imię nie może zaczynać się od cudzysłowu.");
     // The encoder only converts when its result is taken, so keep the bytes.
     // Stateless, so half a surrogate pair at the end counts as an error.
     QStringEncoder encoder("windows-1250", QStringConverter::Flag::Stateless);
     const QByteArray encoded = encoder(name);
     if (encoder.hasError() || name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')))
-        return QStringLiteral("Nie zapisano bohatera: imię zawiera znaki, których nie da się zapisać w pliku "
+        return tr("Nie zapisano bohatera: imię zawiera znaki, których nie da się zapisać w pliku "
                               "bohatera. Użyj liter polskiego alfabetu.");
     return QString();
 }

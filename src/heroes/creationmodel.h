@@ -6,6 +6,8 @@
 #include "heroes/weaponpanel.h"
 #include "shell/formmodel.h"
 
+#include <QCoreApplication>
+
 namespace pel {
 
 class WindowManager;
@@ -13,6 +15,8 @@ class WindowManager;
 // "Tworzenie bohatera": a roster slot becomes a hero. Everything bought here
 // can still be given back until "Zapisz" writes the hero file.
 class CTmheroModel final : public FormModel {
+    Q_DECLARE_TR_FUNCTIONS(Creation)
+
 public:
     explicit CTmheroModel(WindowManager& windows);
 

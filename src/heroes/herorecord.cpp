@@ -1,5 +1,6 @@
 #include "heroes/herorecord.h"
 
+#include "datafiles/dataerror.h"
 #include "datafiles/textfile.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ QString savableText(TextFileReader& r)
     const QString value = r.readText();
     const QString why = TextFileWriter::whyNotExact(value);
     if (!why.isEmpty())
-        r.fail(QStringLiteral("%1, więc bohatera nie dałoby się potem zapisać.").arg(why));
+        r.fail(Files::tr("%1, więc bohatera nie dałoby się potem zapisać.").arg(why));
     return value;
 }
 

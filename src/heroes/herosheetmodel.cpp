@@ -15,9 +15,9 @@ constexpr int kLevelLine[7] = {6, 8, 10, 12, 14, 16, 18};
 const QStringList& levelNames()
 {
     static const QStringList names{
-        QStringLiteral("Wytrzymałość"), QStringLiteral("Pancerz"),     QStringLiteral("Moc"),
-        QStringLiteral("Szybkość"),     QStringLiteral("Regeneracja"), QStringLiteral("Modyfikator Obrażeń"),
-        QStringLiteral("Wcielenia"),
+        FHeroModel::tr("Wytrzymałość"), FHeroModel::tr("Pancerz"),     FHeroModel::tr("Moc"),
+        FHeroModel::tr("Szybkość"),     FHeroModel::tr("Regeneracja"), FHeroModel::tr("Modyfikator Obrażeń"),
+        FHeroModel::tr("Wcielenia"),
     };
     return names;
 }
@@ -30,8 +30,8 @@ constexpr int kOwnable = 10;
 const QStringList& FHeroModel::statisticHeads()
 {
     static const QStringList heads{
-        QStringLiteral("Wytrzymałość"), QStringLiteral("Pancerz"),     QStringLiteral("Moc"),
-        QStringLiteral("Szybkość"),     QStringLiteral("Regeneracja"), QStringLiteral("Modyfikator O."),
+        FHeroModel::tr("Wytrzymałość"), FHeroModel::tr("Pancerz"),     FHeroModel::tr("Moc"),
+        FHeroModel::tr("Szybkość"),     FHeroModel::tr("Regeneracja"), FHeroModel::tr("Modyfikator O."),
     };
     return heads;
 }
@@ -50,9 +50,9 @@ void FHeroModel::layOut()
         ctl(QStringLiteral("pstatl"), i).text = statisticHeads()[i];
         ctl(QStringLiteral("Pstat"), i).text = QStringLiteral("50");
     }
-    ctl(QStringLiteral("Label1")).text = QStringLiteral("Posiadane bronie :");
+    ctl(QStringLiteral("Label1")).text = tr("Posiadane bronie :");
     ctl(QStringLiteral("Bron")).items.clear();
-    ctl(QStringLiteral("Label2")).text = QStringLiteral("Pokonane Stwory:");
+    ctl(QStringLiteral("Label2")).text = tr("Pokonane Stwory:");
     ctl(QStringLiteral("Stwory")).items.clear();
     ctl(QStringLiteral("HeroClose"));
 }
@@ -98,7 +98,7 @@ void FHeroModel::checkLevels() const
     for (int s = 0; s < 7; ++s) {
         const qint16 level = hero_.StatLevel[s];
         if (level < 1 || level > kStatMax[s])
-            throw DataError(QStringLiteral("Plik %1, wiersz %2: poziom %3 statystyki %4 leży poza zakresem od 1 do %5.")
+            throw DataError(Files::tr("Plik %1, wiersz %2: poziom %3 statystyki %4 leży poza zakresem od 1 do %5.")
                                 .arg(heroFile_)
                                 .arg(kLevelLine[s])
                                 .arg(level)
@@ -126,7 +126,8 @@ void FHeroModel::ShowHero()
                                const std::array<qint16, 10>& percent) {
         for (int i = 0; i < read && i < kOwnable; ++i) {
             if (flags[i])
-                owned << table[i].Name + QStringLiteral(" (+") + QString::number(percent[i]) + QStringLiteral("%)");
+                //: an owned weapon and its bonus in percent
+                owned << tr("%1 (+%2%)").arg(table[i].Name, QString::number(percent[i]));
         }
     };
     list(weapons_.WeaponsWW, weapons_.readWW, hero_.OwnedWW, hero_.PercentWW);
@@ -137,8 +138,8 @@ void FHeroModel::ShowHero()
     QStringList beaten;
     for (int i = 0; i < int(hero_.Kills.size()); ++i) {
         if (hero_.Kills[i] > 0)
-            beaten << monsters_.Monsters.value(i).Name + QStringLiteral(" (") + QString::number(hero_.Kills[i])
-                    + QStringLiteral(")");
+            //: a beaten monster and how many of it
+            beaten << tr("%1 (%2)").arg(monsters_.Monsters.value(i).Name, QString::number(hero_.Kills[i]));
     }
     ctl(QStringLiteral("Stwory")).items = beaten;
 

@@ -5,6 +5,8 @@
 #include "heroes/herorecord.h"
 #include "shell/formmodel.h"
 
+#include <QCoreApplication>
+
 namespace pel {
 
 class WindowManager;
@@ -13,6 +15,8 @@ class WindowManager;
 // the files at every load: his values, the weapons he owns and the monsters
 // he has beaten. It writes nothing.
 class FHeroModel final : public FormModel {
+    Q_DECLARE_TR_FUNCTIONS(HeroSheet)
+
 public:
     explicit FHeroModel(WindowManager& windows);
 

@@ -25,18 +25,18 @@ QString plain(qint64 v) { return QString::number(v); }
 const std::array<CTsklepModel::Destination, 12>& CTsklepModel::destinations()
 {
     static const std::array<Destination, 12> table{{
-        {u"Jaskinia małych", 1, 5},
-        {u"Jama średnich", 4, 9},
-        {u"Pieczara niekiepych", 8, 13},
-        {u"Galeria mocniejszych", 12, 17},
-        {u"Huta Zła", 16, 21},
-        {u"Niszczyciele", 20, 25},
-        {u"Twardziele", 24, 29},
-        {u"Mocarze", 27, 33},
-        {u"Nadmocarze", 32, 37},
-        {u"PonadNadMocarze", 36, 41},
-        {u"Pandoria", 1, 45},
-        {u"Tron Królów", 42, 45},
+        {QT_TRANSLATE_NOOP("Shop", "Jaskinia małych"), 1, 5},
+        {QT_TRANSLATE_NOOP("Shop", "Jama średnich"), 4, 9},
+        {QT_TRANSLATE_NOOP("Shop", "Pieczara niekiepych"), 8, 13},
+        {QT_TRANSLATE_NOOP("Shop", "Galeria mocniejszych"), 12, 17},
+        {QT_TRANSLATE_NOOP("Shop", "Huta Zła"), 16, 21},
+        {QT_TRANSLATE_NOOP("Shop", "Niszczyciele"), 20, 25},
+        {QT_TRANSLATE_NOOP("Shop", "Twardziele"), 24, 29},
+        {QT_TRANSLATE_NOOP("Shop", "Mocarze"), 27, 33},
+        {QT_TRANSLATE_NOOP("Shop", "Nadmocarze"), 32, 37},
+        {QT_TRANSLATE_NOOP("Shop", "PonadNadMocarze"), 36, 41},
+        {QT_TRANSLATE_NOOP("Shop", "Pandoria"), 1, 45},
+        {QT_TRANSLATE_NOOP("Shop", "Tron Królów"), 42, 45},
     }};
     return table;
 }
@@ -64,24 +64,24 @@ void CTsklepModel::layOut()
 {
     for (const char* frame : {"fstat", "fbron", "fczar", "Frame4", "Frame5"})
         ctl(QLatin1String(frame));
-    ctl(QStringLiteral("Label1")).text = QStringLiteral("Sklep");
-    ctl(QStringLiteral("Label2")).text = QStringLiteral("Pozostało punktów :");
+    ctl(QStringLiteral("Label1")).text = tr("Sklep");
+    ctl(QStringLiteral("Label2")).text = tr("Pozostało punktów :");
     ctl(QStringLiteral("Ile_jeszcze")).text = QStringLiteral("16");
-    ctl(QStringLiteral("Label15")).text = QStringLiteral("Tura numer:");
+    ctl(QStringLiteral("Label15")).text = tr("Tura numer:");
     ctl(QStringLiteral("Tura")).text = QStringLiteral("1");
     ctl(QStringLiteral("Imie")).text = QStringLiteral("Kosiarz");
-    ctl(QStringLiteral("Label14")).text = QStringLiteral("Towar raz kupiony nie podlega zwrotowi !!!");
+    ctl(QStringLiteral("Label14")).text = tr("Towar raz kupiony nie podlega zwrotowi !!!");
     ctl(QStringLiteral("Heroshow"));
     Control& file = ctl(QStringLiteral("Plik"));
     file.text = QStringLiteral("d:\\pm\\hero.boh");
     file.visible = false;
     // Only its operation matters: the destinations run it.
     Control& save = ctl(QStringLiteral("Save"));
-    save.text = QStringLiteral("Tak, Koniec");
+    save.text = tr("Tak, Koniec");
     save.visible = false;
     save.enabled = false;
     for (int i = 0; i < 12; ++i)
-        ctl(QStringLiteral("w%1").arg(i + 1)).text = QString::fromUtf16(destinations()[i].caption);
+        ctl(QStringLiteral("w%1").arg(i + 1)).text = tr(destinations()[i].caption);
     stats_.layOut();
     weapons_.layOut();
     spells_.layOut();
@@ -137,7 +137,7 @@ void CTsklepModel::Player_Load()
     for (int row = 0; row < 7; ++row) {
         const qint16 level = hero.StatLevel[row];
         if (level < 1 || level > state_.StatMax[row])
-            throw DataError(QStringLiteral("Plik %1, wiersz %2: poziom %3 statystyki %4 leży poza zakresem od 1 do %5.")
+            throw DataError(Files::tr("Plik %1, wiersz %2: poziom %3 statystyki %4 leży poza zakresem od 1 do %5.")
                                 .arg(cfg.HeroFile)
                                 .arg(kLevelLine[row])
                                 .arg(level)

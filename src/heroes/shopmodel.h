@@ -7,6 +7,7 @@
 #include "heroes/weaponpanel.h"
 #include "shell/formmodel.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace pel {
@@ -18,6 +19,8 @@ struct PrefCfg;
 // picks where to fight next. Purchases are final; nothing reaches a file
 // until a destination is chosen, and closing the window loses the visit.
 class CTsklepModel final : public FormModel {
+    Q_DECLARE_TR_FUNCTIONS(Shop)
+
 public:
     explicit CTsklepModel(WindowManager& windows);
 
@@ -44,7 +47,7 @@ public:
     void Save_Click();
 
     struct Destination {
-        const char16_t* caption;
+        const char* caption; // marked for the translations, shown through tr
         qint16 lowest;
         qint16 highest;
     };

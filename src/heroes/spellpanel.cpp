@@ -9,41 +9,42 @@ namespace {
 // The effect texts of the ten spells, in the order of SpellBought; names,
 // prices and which can be bought come from the vocabulary.
 struct EffectRow {
-    const char16_t* effect;
+    const char* effect; // marked for the translations, shown through tr
     Colour effectColour;
 };
 
 // Green spells work on the game board only, which this program does not run:
 // they are shown but cannot be bought.
 const EffectRow kSpells[10] = {
-    {u"za 1 PM odzyskujesz k6 wytrzymałości", Colour::buttonText()},
-    {u"za 2 PM zadaje 3k6 jednemu wrogowi", SpellPanel::kPurple},
-    {u"za 2+** PM zadaje 3k6 + ** wszystkim", SpellPanel::kPurple},
-    {u"za 4 PM zadaje 2k30 jednemu wrogowi", SpellPanel::kPurple},
-    {u"za 3 PM powstrzymuje  leczenie na k3 tury", SpellPanel::kGreen},
-    {u"za 1-12 PM przyzywa potwora na wybrane przec Ciebie, nie zajęte miejsce", SpellPanel::kGreen},
-    {u"za 2 PM  zwiększa pancerz o k8 na 2k6 r ", SpellPanel::kPurple},
-    {u"za 4 PM najbliższy atak nic Ci nie robi", SpellPanel::kPurple},
-    {u"za 3 PM przenosisz się do 3 pól dalej", SpellPanel::kGreen},
-    {u"za 3 PM zwiększa inicjatywę o +k6", Colour::black()},
+    {QT_TRANSLATE_NOOP("Panels", "za 1 PM odzyskujesz k6 wytrzymałości"), Colour::buttonText()},
+    {QT_TRANSLATE_NOOP("Panels", "za 2 PM zadaje 3k6 jednemu wrogowi"), SpellPanel::kPurple},
+    {QT_TRANSLATE_NOOP("Panels", "za 2+** PM zadaje 3k6 + ** wszystkim"), SpellPanel::kPurple},
+    {QT_TRANSLATE_NOOP("Panels", "za 4 PM zadaje 2k30 jednemu wrogowi"), SpellPanel::kPurple},
+    {QT_TRANSLATE_NOOP("Panels", "za 3 PM powstrzymuje  leczenie na k3 tury"), SpellPanel::kGreen},
+    {QT_TRANSLATE_NOOP("Panels", "za 1-12 PM przyzywa potwora na wybrane przec Ciebie, nie zajęte miejsce"),
+     SpellPanel::kGreen},
+    {QT_TRANSLATE_NOOP("Panels", "za 2 PM  zwiększa pancerz o k8 na 2k6 r "), SpellPanel::kPurple},
+    {QT_TRANSLATE_NOOP("Panels", "za 4 PM najbliższy atak nic Ci nie robi"), SpellPanel::kPurple},
+    {QT_TRANSLATE_NOOP("Panels", "za 3 PM przenosisz się do 3 pól dalej"), SpellPanel::kGreen},
+    {QT_TRANSLATE_NOOP("Panels", "za 3 PM zwiększa inicjatywę o +k6"), Colour::black()},
 };
 
 // The special items' tooltips, in the order of SpecialBought; the shop's
-// differs where its price does.
+// differs where its price does. Marked for the translations, shown through tr.
 struct TipRow {
-    const char16_t* creationTip;
-    const char16_t* shopTip;
+    const char* creationTip;
+    const char* shopTip;
 };
 
 const TipRow kSpecials[4] = {
-    {u"Cena 1. Zwiększa obrażenia zadawane przez granat o 8",
-     u"Cena 7. Zwiększa obrażenia zadawane przez granat o 8"},
-    {u"Cena 1. Jeśli wygrasz inicjatywę z graczem masz 50% szans na to, że zaskoczysz go - nie będziesz musiał "
-     u"podchodzić do niego, aby go zaatakować bronią do walki wręcz",
+    {QT_TRANSLATE_NOOP("Panels", "Cena 1. Zwiększa obrażenia zadawane przez granat o 8"),
+     QT_TRANSLATE_NOOP("Panels", "Cena 7. Zwiększa obrażenia zadawane przez granat o 8")},
+    {QT_TRANSLATE_NOOP("Panels", "Cena 1. Jeśli wygrasz inicjatywę z graczem masz 50% szans na to, że zaskoczysz "
+                                 "go - nie będziesz musiał podchodzić do niego, aby go zaatakować bronią do walki wręcz"),
      nullptr},
-    {u"Cena 1. Każde trafienie z broni palnej zmniejsza pancerz przeciwnika o 1k3",
-     u"Cena 9. Każde trafienie z broni palnej zmniejsza pancerz przeciwnika o k3"},
-    {u"Cena 2. Sam wybierasz sobie nagrod( w zakresie +1 do +4 od numeru potwora)", nullptr},
+    {QT_TRANSLATE_NOOP("Panels", "Cena 1. Każde trafienie z broni palnej zmniejsza pancerz przeciwnika o 1k3"),
+     QT_TRANSLATE_NOOP("Panels", "Cena 9. Każde trafienie z broni palnej zmniejsza pancerz przeciwnika o k3")},
+    {QT_TRANSLATE_NOOP("Panels", "Cena 2. Sam wybierasz sobie nagrod( w zakresie +1 do +4 od numeru potwora)"), nullptr},
 };
 
 } // namespace
@@ -58,10 +59,10 @@ SpellPanel::SpellPanel(FormModel& host, PurchaseState& state, PanelVariant varia
 void SpellPanel::layOut()
 {
     const bool creation = variant_ == PanelVariant::Creation;
-    host_.ctl(QStringLiteral("Label4"), 1).text = QStringLiteral("Czary");
-    host_.ctl(QStringLiteral("Label11"), 0).text = QStringLiteral("Nazwa");
-    host_.ctl(QStringLiteral("Label11"), 2).text = QStringLiteral("Cena");
-    host_.ctl(QStringLiteral("Label11"), 1).text = QStringLiteral("Opis");
+    host_.ctl(QStringLiteral("Label4"), 1).text = tr("Czary");
+    host_.ctl(QStringLiteral("Label11"), 0).text = tr("Nazwa");
+    host_.ctl(QStringLiteral("Label11"), 2).text = tr("Cena");
+    host_.ctl(QStringLiteral("Label11"), 1).text = tr("Opis");
     for (int i = 0; i < 10; ++i) {
         const EffectRow& row = kSpells[i];
         const SpellId id = SpellId(i);
@@ -71,20 +72,20 @@ void SpellPanel::layOut()
         name.colour = Colour::buttonText();
         host_.ctl(QStringLiteral("czarc"), i).text = QString::number(rowOf(id).price);
         Control& effect = host_.ctl(QStringLiteral("Label13"), i);
-        effect.text = QString::fromUtf16(row.effect);
+        effect.text = tr(row.effect);
         effect.colour = row.effectColour;
     }
     Control& board = host_.ctl(QStringLiteral("Label12"));
-    board.text = QStringLiteral("Czar do rzucenia tylko na planszy");
+    board.text = tr("Czar do rzucenia tylko na planszy");
     board.colour = kGreen;
     Control& fight = host_.ctl(QStringLiteral("Label10"), 1);
-    fight.text = QStringLiteral("Czar do rzucenia tylko podczas walki");
+    fight.text = tr("Czar do rzucenia tylko podczas walki");
     fight.colour = kPurple;
     Control& always = host_.ctl(QStringLiteral("Label10"), 0);
-    always.text = QStringLiteral("Czar do rzucenia zawsze");
+    always.text = tr("Czar do rzucenia zawsze");
     always.colour = Colour::black();
 
-    host_.ctl(QStringLiteral("Label4"), 2).text = QStringLiteral("Wyposażenie dodatkowe");
+    host_.ctl(QStringLiteral("Label4"), 2).text = tr("Wyposażenie dodatkowe");
     for (int i = 0; i < 4; ++i) {
         const TipRow& row = kSpecials[i];
         const SpecialItemRow& item = rowOf(SpecialItemId(i));
@@ -92,8 +93,7 @@ void SpellPanel::layOut()
         name.text = shownName(item.id);
         name.enabled = item.buyable;
         name.colour = Colour::buttonText();
-        const char16_t* tip = creation || !row.shopTip ? row.creationTip : row.shopTip;
-        name.toolTip = QString::fromUtf16(tip);
+        name.toolTip = tr(creation || !row.shopTip ? row.creationTip : row.shopTip);
         Control& price = host_.ctl(QStringLiteral("Speccena"), i);
         price.text = QString::number(creation ? item.creationPrice : item.shopPrice);
         price.colour = kBrown;

@@ -3,12 +3,16 @@
 #include "heroes/purchasestate.h"
 #include "shell/colour.h"
 
+#include <QCoreApplication>
+
 namespace pel {
 
 // The ten spells and the four special items, bought by clicking their names.
 // At creation a second click sells an entry back; in the shop a purchase is
 // for good.
 class SpellPanel {
+    Q_DECLARE_TR_FUNCTIONS(Panels)
+
 public:
     SpellPanel(FormModel& host, PurchaseState& state, PanelVariant variant);
 

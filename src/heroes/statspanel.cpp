@@ -33,9 +33,9 @@ const std::array<QStringList, 7>& levelCaptions()
 const QStringList& statNames()
 {
     static const QStringList names{
-        QStringLiteral("Wytrzymałość"), QStringLiteral("Pancerz"),     QStringLiteral("Moc"),
-        QStringLiteral("Szybkość"),     QStringLiteral("Regeneracja"), QStringLiteral("Modyfikator Obrażeń"),
-        QStringLiteral("Wcielenia"),
+        StatsPanel::tr("Wytrzymałość"), StatsPanel::tr("Pancerz"),     StatsPanel::tr("Moc"),
+        StatsPanel::tr("Szybkość"),     StatsPanel::tr("Regeneracja"), StatsPanel::tr("Modyfikator Obrażeń"),
+        StatsPanel::tr("Wcielenia"),
     };
     return names;
 }
@@ -43,16 +43,16 @@ const QStringList& statNames()
 const QStringList& statTips()
 {
     static const QStringList tips{
-        QStringLiteral("Wytrzymałość określa jak duże obrażenia zniesiesz, zanim zginiesz"),
-        QStringLiteral("Pancerz określa wielkość obrażeń, które absorbuje Twoja skóra i ubiór"),
-        QStringLiteral("Moc jest potrzebna do rzucania czarów. W czasie gry używa się Punktów Magii, aby rzucać "
+        StatsPanel::tr("Wytrzymałość określa jak duże obrażenia zniesiesz, zanim zginiesz"),
+        StatsPanel::tr("Pancerz określa wielkość obrażeń, które absorbuje Twoja skóra i ubiór"),
+        StatsPanel::tr("Moc jest potrzebna do rzucania czarów. W czasie gry używa się Punktów Magii, aby rzucać "
                        "zaklęcia. Są one równe Mocy i regenerują się do jej poziomu ( co turę odnawia się ilość "
                        "równa regeneracji)"),
-        QStringLiteral("Szybkość określa inicjatywę w walce"),
-        QStringLiteral("Regeneracja określa ilość wytrzymałości i punktów magii, które regenerują się co turę"),
-        QStringLiteral("Modyfikator Obrażeń(MO) określa siłę postaci - wpływa bezpośrednio na obrażenia zadawane w "
+        StatsPanel::tr("Szybkość określa inicjatywę w walce"),
+        StatsPanel::tr("Regeneracja określa ilość wytrzymałości i punktów magii, które regenerują się co turę"),
+        StatsPanel::tr("Modyfikator Obrażeń(MO) określa siłę postaci - wpływa bezpośrednio na obrażenia zadawane w "
                        "walce wręcz."),
-        QStringLiteral("Ilość wcieleń - jeśli zginiesz więcej razy niż wynosi ich ilość - przegrywasz grę! Koszt : 2"),
+        StatsPanel::tr("Ilość wcieleń - jeśli zginiesz więcej razy niż wynosi ich ilość - przegrywasz grę! Koszt : 2"),
     };
     return tips;
 }
@@ -86,7 +86,7 @@ qint64 StatsPanel::counter(const FormModel& host, int which)
 void StatsPanel::layOut()
 {
     const bool creation = variant_ == PanelVariant::Creation;
-    host_.ctl(QStringLiteral("Label4"), 0).text = QStringLiteral("Rozwijanie statystyk:");
+    host_.ctl(QStringLiteral("Label4"), 0).text = tr("Rozwijanie statystyk:");
     for (int row = 0; row < 7; ++row) {
         Control& name = host_.ctl(QStringLiteral("Label5"), row);
         name.text = statNames()[row];
@@ -113,11 +113,11 @@ void StatsPanel::layOut()
     }
     Control& grenade = host_.ctl(QStringLiteral("Label17"));
     grenade.text = shownName(FightItemId::Granat);
-    grenade.toolTip = QStringLiteral(
+    grenade.toolTip = tr(
         "Cena 1. Zadaje k30 wszystkim przeciwnikom ( jesli rzucisz 1 - zadaje tobie). Jednorazowego uzytku");
     Control& ammo = host_.ctl(QStringLiteral("ammo"));
     ammo.text = QStringLiteral("10 x ammo +k6");
-    ammo.toolTip = QStringLiteral("Cena 1. 10 sztuk wyśmienitej amunicji (+k6 do każdego strzału)");
+    ammo.toolTip = tr("Cena 1. 10 sztuk wyśmienitej amunicji (+k6 do każdego strzału)");
     host_.ctl(QStringLiteral("wyp"), 0).text = QStringLiteral("0");
     host_.ctl(QStringLiteral("wyp"), 1).text = QStringLiteral("0");
 }

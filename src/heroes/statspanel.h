@@ -2,6 +2,7 @@
 
 #include "heroes/purchasestate.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace pel {
@@ -9,6 +10,8 @@ namespace pel {
 // Statistic levels, grenades and ammunition rounds. Creation sells back every
 // purchase with "--"; the shop charges double for a level and sells no lives.
 class StatsPanel {
+    Q_DECLARE_TR_FUNCTIONS(Panels)
+
 public:
     StatsPanel(FormModel& host, PurchaseState& state, PanelVariant variant);
 

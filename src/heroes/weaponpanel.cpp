@@ -9,10 +9,10 @@ namespace {
 
 QString name(const char* objectName) { return QLatin1String(objectName); }
 
-const QString kSpellsNote = QStringLiteral("Można rzucać czary i atakować tą bronią. ");
-const QString kOverkillNote = QStringLiteral("Przenoszenie ognia. ");
-const QString kWholeGroupNote = QStringLiteral("Zadaje wszystkim przeciwnikom. ");
-const QString kBackfireNote = QStringLiteral("10 % szans na utratę 1 wytrzymałości na stałe");
+const char* const kSpellsNote = QT_TRANSLATE_NOOP("Panels", "Można rzucać czary i atakować tą bronią. ");
+const char* const kOverkillNote = QT_TRANSLATE_NOOP("Panels", "Przenoszenie ognia. ");
+const char* const kWholeGroupNote = QT_TRANSLATE_NOOP("Panels", "Zadaje wszystkim przeciwnikom. ");
+const char* const kBackfireNote = QT_TRANSLATE_NOOP("Panels", "10 % szans na utratę 1 wytrzymałości na stałe");
 
 } // namespace
 
@@ -21,14 +21,14 @@ QString WeaponPanel::notes(const WeaponRecord& w, bool melee, PanelVariant varia
     QString notes;
     if (melee) {
         if (w.Special1 != 0)
-            notes += kSpellsNote;
+            notes += tr(kSpellsNote);
     } else {
         if (w.Special1 == 1)
-            notes += kOverkillNote;
+            notes += tr(kOverkillNote);
         if (w.Special2 == 2)
-            notes += kWholeGroupNote;
+            notes += tr(kWholeGroupNote);
         if (variant == PanelVariant::Creation && fromFileName<SpecialWeaponId>(w.Name) == SpecialWeaponId::UltiGun)
-            notes += kBackfireNote;
+            notes += tr(kBackfireNote);
     }
     return notes;
 }
@@ -67,11 +67,11 @@ WeaponPanel::Side WeaponPanel::side(bool melee)
 
 void WeaponPanel::layOut()
 {
-    host_.ctl(QStringLiteral("Label3")).text = QStringLiteral("Bronie");
-    host_.ctl(QStringLiteral("Label7"), 0).text = QStringLiteral("Broń do walki wręcz");
-    host_.ctl(QStringLiteral("Label7"), 1).text = QStringLiteral("Broń strzelecka");
-    const QStringList heads{QStringLiteral("Nazwa"), QStringLiteral("Obrażenia"), QStringLiteral("Cena"),
-                            QStringLiteral("Opis")};
+    host_.ctl(QStringLiteral("Label3")).text = tr("Bronie");
+    host_.ctl(QStringLiteral("Label7"), 0).text = tr("Broń do walki wręcz");
+    host_.ctl(QStringLiteral("Label7"), 1).text = tr("Broń strzelecka");
+    const QStringList heads{tr("Nazwa"), tr("Obrażenia"), tr("Cena"),
+                            tr("Opis")};
     for (int i = 0; i < 4; ++i) {
         host_.ctl(QStringLiteral("Label6"), i).text = heads[i];
         host_.ctl(QStringLiteral("Label6"), 7 - i).text = heads[i];
@@ -79,18 +79,19 @@ void WeaponPanel::layOut()
     for (bool melee : {true, false}) {
         const Side s = side(melee);
         Control& nazwa = host_.ctl(name(s.nazwa));
-        nazwa.text = QStringLiteral("bron1");
+        //: the name shown before a weapon is picked
+        nazwa.text = tr("bron1");
         nazwa.colour = Colour::black();
         host_.ctl(name(s.dmg)).text = QStringLiteral("0");
         host_.ctl(name(s.cena)).text = QStringLiteral("0");
-        host_.ctl(name(s.opis)).text = QStringLiteral("opis można rzucać czary");
+        host_.ctl(name(s.opis)).text = tr("opis można rzucać czary");
         Control& list = host_.ctl(name(s.list));
         list.items = QStringList{name(s.list)};
         list.currentRow = -1;
-        host_.ctl(melee ? QStringLiteral("Kupww") : QStringLiteral("Kupss")).text = QStringLiteral("Kup");
+        host_.ctl(melee ? QStringLiteral("Kupww") : QStringLiteral("Kupss")).text = tr("Kup");
         if (variant_ == PanelVariant::Creation)
             host_.ctl(melee ? QStringLiteral("Sprzedajww") : QStringLiteral("Sprzedajss")).text =
-                QStringLiteral("Sprzedaj");
+                tr("Sprzedaj");
     }
 }
 

@@ -2,11 +2,15 @@
 
 #include "heroes/purchasestate.h"
 
+#include <QCoreApplication>
+
 namespace pel {
 
 // The weapon lists with the details of the last weapon picked in each, a buy
 // button per list and, at creation only, a sell button per list.
 class WeaponPanel {
+    Q_DECLARE_TR_FUNCTIONS(Panels)
+
 public:
     WeaponPanel(FormModel& host, PurchaseState& state, PanelVariant variant);
 

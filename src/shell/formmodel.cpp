@@ -9,7 +9,7 @@ namespace {
 
 [[noreturn]] void badControl(const QString& name)
 {
-    throw DataError(QStringLiteral("zapisany stan kontrolki %1 jest uszkodzony").arg(name));
+    throw DataError(Files::tr("zapisany stan kontrolki %1 jest uszkodzony").arg(name));
 }
 
 } // namespace

@@ -21,19 +21,19 @@ MainModel::MainModel(WindowManager& windows)
     onClickEach(QStringLiteral("GraczM"), &MainModel::GraczM_Click);
     onClickEach(QStringLiteral("gracz"), &MainModel::gracz_Click);
     onClick(QStringLiteral("Start"), &MainModel::Start_Click);
-    ctl(QStringLiteral("Label1")).text = QStringLiteral("Bohaterowie graczy");
-    ctl(QStringLiteral("Label3")).text = QStringLiteral("Kliknij na nazwie pliku, aby stworzyć bohatera ");
-    ctl(QStringLiteral("Label4")).text = QStringLiteral("Czy gra?");
+    ctl(QStringLiteral("Label1")).text = tr("Bohaterowie graczy");
+    ctl(QStringLiteral("Label3")).text = tr("Kliknij na nazwie pliku, aby stworzyć bohatera ");
+    ctl(QStringLiteral("Label4")).text = tr("Czy gra?");
     for (int i = 0; i < SlotCount; ++i) {
-        ctl(QStringLiteral("GraczM"), i).text = QStringLiteral("Stwórz");
+        ctl(QStringLiteral("GraczM"), i).text = tr("Stwórz");
         ctl(QStringLiteral("Czygra"), i).text = QString();
         Control& file = ctl(QStringLiteral("gracz"), i);
         file.text = QStringLiteral("hero%1.boh").arg(i + 1);
         file.visible = false;
     }
-    ctl(QStringLiteral("Label2")).text = QStringLiteral("Ile punktów startowych");
+    ctl(QStringLiteral("Label2")).text = tr("Ile punktów startowych");
     ctl(QStringLiteral("ile_punktow")).text = QStringLiteral("12");
-    ctl(QStringLiteral("Start")).text = QStringLiteral("Zacznij");
+    ctl(QStringLiteral("Start")).text = tr("Zacznij");
 }
 
 void MainModel::Form_Load() { Kosci::Randomize(); }
@@ -64,7 +64,7 @@ bool MainModel::startPointsFit(const MakehroCfg& cfg)
         reader.readText();
         reader.readNumber();
     } catch (const DataError&) {
-        setAlert(QStringLiteral("Liczba punktów startowych musi leżeć między -32768 a 32767."));
+        setAlert(tr("Liczba punktów startowych musi leżeć między -32768 a 32767."));
         return false;
     }
     return true;
@@ -119,7 +119,7 @@ void MainModel::Start_Click()
     for (int i = 0; i < n; ++i) {
         const QString& file = gra.HeroFiles[i];
         if (!NewGame::wasSaved(file) || !WorkDir::isRegularFile(WorkDir::resolve(file))) {
-            setAlert(QStringLiteral("Nie można zacząć gry: bohater gracza %1 (plik %2) nie został zapisany. "
+            setAlert(tr("Nie można zacząć gry: bohater gracza %1 (plik %2) nie został zapisany. "
                                     "Kliknij „Stwórz” przy tym graczu i zapisz bohatera.")
                          .arg(i + 1)
                          .arg(file));

@@ -3,6 +3,7 @@
 #include "shell/formmodel.h"
 #include "shell/windowmanager.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <optional>
@@ -14,6 +15,8 @@ struct MakehroCfg;
 // The roster: four player slots with fixed hero files, the starting points of
 // the next hero and the start of the game. Its whole state is in its controls.
 class MainModel final : public FormModel {
+    Q_DECLARE_TR_FUNCTIONS(Roster)
+
 public:
     static constexpr int SlotCount = 4;
 

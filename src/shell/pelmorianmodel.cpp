@@ -8,7 +8,7 @@ PelmorianModel::PelmorianModel(WindowManager& windows)
 {
     onClick(QStringLiteral("Powrot"), &PelmorianModel::Powrot_Click);
     Control& back = ctl(QStringLiteral("Powrot"));
-    back.text = QStringLiteral("Wróć do gry");
+    back.text = tr("Wróć do gry");
     back.visible = false;
 }
 

@@ -3,6 +3,8 @@
 #include "shell/formmodel.h"
 #include "shell/windowmanager.h"
 
+#include <QCoreApplication>
+
 namespace pel {
 
 // The black title window behind everything. Closing it is the one way out
@@ -10,6 +12,8 @@ namespace pel {
 // When the window in play has been closed by its frame, the title offers
 // the way back to the game with its one button, Powrot.
 class PelmorianModel final : public FormModel {
+    Q_DECLARE_TR_FUNCTIONS(Title)
+
 public:
     explicit PelmorianModel(WindowManager& windows);
     void Form_Load() override;

@@ -27,7 +27,7 @@ std::optional<ProgressFile> ProgressFile::load(const QString& fileName)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        throw DataError(QStringLiteral("Plik %1 jest uszkodzony: to nie jest zapisany stan okna.").arg(fileName));
+        throw DataError(Files::tr("Plik %1 jest uszkodzony: to nie jest zapisany stan okna.").arg(fileName));
     return ProgressFile(fileName, doc.object());
 }
 
@@ -54,7 +54,7 @@ void ProgressFile::save(QByteArray* lastWritten) const
 
 void ProgressFile::fail(const QString& key) const
 {
-    throw DataError(QStringLiteral("Plik %1 jest uszkodzony: brak wartości %2 albo ma zły kształt.").arg(fileName_, key));
+    throw DataError(Files::tr("Plik %1 jest uszkodzony: brak wartości %2 albo ma zły kształt.").arg(fileName_, key));
 }
 
 std::optional<ProgressFile> ProgressFile::loadFor(const QString& fileName, const QString& handOver,
@@ -104,7 +104,7 @@ void ProgressFile::restoreControls(FormModel& model) const
     try {
         model.restoreControls(controls);
     } catch (const DataError& e) {
-        throw DataError(QStringLiteral("Plik %1 jest uszkodzony: %2.").arg(fileName_, e.message()));
+        throw DataError(Files::tr("Plik %1 jest uszkodzony: %2.").arg(fileName_, e.message()));
     }
 }
 

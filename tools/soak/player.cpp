@@ -3,6 +3,7 @@
 #include "checks.h"
 #include "driver.h"
 #include "faults.h"
+#include "shownwords.h"
 #include "watchdog.h"
 
 #include "app/registerwindows.h"
@@ -287,8 +288,42 @@ QString Game::nextAction()
 
 // --- Checks ---------------------------------------------------------------
 
+namespace {
+
+// Texts on the screen (windows and messages) that do not come from the
+// translations, each once per run.
+QStringList untranslatedTexts()
+{
+    static ShownWords words(QStringLiteral(PEL_TS_FILE));
+    // The monsters' names come from the data set; a fault may have broken
+    // monsters.cfg for the moment.
+    static bool named = false;
+    if (!named)
+        named = words.allowGameNames();
+    static QSet<QString> reported;
+    QStringList texts;
+    if (!words.isValid())
+        texts << QStringLiteral("%1 cannot be read").arg(QStringLiteral(PEL_TS_FILE));
+    for (FormView* w : visibleWindows())
+        texts << words.missing(w);
+    for (QMessageBox* box : visibleAlerts())
+        texts << words.missing(box);
+    QStringList fresh;
+    for (const QString& t : std::as_const(texts)) {
+        if (!reported.contains(t)) {
+            reported << t;
+            fresh << t;
+        }
+    }
+    return fresh;
+}
+
+} // namespace
+
 void Game::checkAfter(const QString& action)
 {
+    for (const QString& t : untranslatedTexts())
+        finding(QStringLiteral("a text on the screen is not in the translations: %1 (after: %2)").arg(t, action));
     const QStringList broken = checkWorkingFiles();
     for (const QString& b : broken)
         finding(b + QStringLiteral(" (after: ") + action + QLatin1Char(')'));

@@ -191,7 +191,7 @@ void buildValueRow(QWidget* window, int top, int firstLabel, const QString& valu
 FightView::FightView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<FightModel>(windows, std::make_unique<QtSoundPlayer>()), parent)
 {
-    setWindowTitle(u"WALKA !"_s);
+    setWindowTitle(FightModel::tr("WALKA !"));
     setWindowFlags(kOwnedFrame);
     setFixedSize(kWidth, kHeight);
     setWindowIcon(programIcon());

@@ -68,7 +68,7 @@ void fitTitle(QLabel* title)
 PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<PrefightModel>(windows, std::make_unique<QtSoundPlayer>()), parent)
 {
-    setWindowTitle(QStringLiteral("Przygotowanie przed walką!"));
+    setWindowTitle(PrefightModel::tr("Przygotowanie przed walką!"));
     setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
@@ -91,7 +91,7 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     sheet->setGeometry(613, 66, 103, 30);
 
     // The hero: statistics, spells and items down the left page.
-    QGroupBox* stats = greyFrame(this, QStringLiteral("Statystyki"), QStringLiteral("Statystyki"),
+    QGroupBox* stats = greyFrame(this, QStringLiteral("Statystyki"), PrefightModel::tr("Statystyki"),
                                  QRect(24, 74, 194, 184));
     for (int i = 0; i < 5; ++i) {
         const int y = 22 + i * 24;
@@ -108,7 +108,7 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     bold.setBold(true);
     makeLabel(stats, QStringLiteral("Inic"), QRect(8, 158, 178, 20), bold, Qt::AlignCenter);
 
-    QGroupBox* spells = greyFrame(this, QStringLiteral("Frame1"), QStringLiteral("Czary"), QRect(24, 264, 194, 106));
+    QGroupBox* spells = greyFrame(this, QStringLiteral("Frame1"), PrefightModel::tr("Czary"), QRect(24, 264, 194, 106));
     makeLabel(spells, QStringLiteral("Label3"), QRect(8, 18, 178, 16), font());
     dropDown(spells, QStringLiteral("Czary"), QRect(8, 36, 178, 24));
     auto* cost = new QLineEdit(spells);
@@ -119,7 +119,8 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     makeLabel(spells, QStringLiteral("KosztInfo"), QRect(46, 70, 54, 24), font());
     makeButton(spells, QStringLiteral("Rzuc"), QRect(106, 68, 80, 28), font());
 
-    QGroupBox* items = greyFrame(this, QStringLiteral("Frame2"), QStringLiteral("Przedmioty"), QRect(24, 376, 194, 84));
+    QGroupBox* items =
+        greyFrame(this, QStringLiteral("Frame2"), PrefightModel::tr("Przedmioty"), QRect(24, 376, 194, 84));
     dropDown(items, QStringLiteral("Przedmioty"), QRect(8, 20, 178, 24));
     makeButton(items, QStringLiteral("Uzyj"), QRect(106, 50, 80, 28), font());
 
@@ -142,7 +143,8 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     picture->setAlignment(Qt::AlignCenter);
 
     // The log, narrow and full height under the hero-sheet button.
-    QGroupBox* notes = greyFrame(this, QStringLiteral("Frame3"), QStringLiteral("Zapiski"), QRect(613, 102, 103, 404));
+    QGroupBox* notes =
+        greyFrame(this, QStringLiteral("Frame3"), PrefightModel::tr("Zapiski"), QRect(613, 102, 103, 404));
     auto* log = new QPlainTextEdit(notes);
     log->setObjectName(QStringLiteral("historia"));
     log->setGeometry(5, 20, 93, 378);

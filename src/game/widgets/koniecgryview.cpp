@@ -14,7 +14,7 @@ namespace pel {
 KoniecGryView::KoniecGryView(WindowManager& windows, GameEnd end, QWidget* parent)
     : FormView(std::make_unique<KoniecGryModel>(windows, std::move(end)), parent)
 {
-    setWindowTitle(QStringLiteral("Koniec gry"));
+    setWindowTitle(KoniecGryModel::tr("Koniec gry"));
     setWindowFlags(kOwnedFrame);
     setFixedSize(520, 330);
     setWindowIcon(programIcon());

@@ -14,7 +14,7 @@ namespace pel {
 WznowView::WznowView(WindowManager& windows, std::optional<InterruptedGame> game, QWidget* parent)
     : FormView(std::make_unique<WznowModel>(windows, std::move(game)), parent)
 {
-    setWindowTitle(QStringLiteral("Przerwana gra"));
+    setWindowTitle(WznowModel::tr("Przerwana gra"));
     setWindowFlags(kOwnedFrame);
     setFixedSize(420, 190);
     setWindowIcon(programIcon());

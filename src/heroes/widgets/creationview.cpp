@@ -43,7 +43,7 @@ QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QPo
 CTmheroView::CTmheroView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<CTmheroModel>(windows), parent)
 {
-    setWindowTitle(QStringLiteral("Tworzenie bohatera"));
+    setWindowTitle(CTmheroModel::tr("Tworzenie bohatera"));
     setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);

@@ -103,7 +103,7 @@ FaceCaption FHeroView::closeCaption()
 
 FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::make_unique<FHeroModel>(windows), parent)
 {
-    setWindowTitle(QStringLiteral("Bohater"));
+    setWindowTitle(FHeroModel::tr("Bohater"));
     setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);
@@ -118,7 +118,7 @@ FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::ma
     auto* close = new PictureButton(face, closeCaption(), this);
     close->setObjectName(QStringLiteral("HeroClose"));
     close->setGeometry(closeRect);
-    close->setToolTip(QStringLiteral("Koniec"));
+    close->setToolTip(FHeroModel::tr("Koniec"));
     // Escape closes the sheet as "Koniec" does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, close, &QAbstractButton::click);

@@ -82,7 +82,7 @@ FaceCaption CTsklepView::sheetButtonCaption()
 CTsklepView::CTsklepView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<CTsklepModel>(windows), parent)
 {
-    setWindowTitle(QStringLiteral("Sklep "));
+    setWindowTitle(CTsklepModel::tr("Sklep "));
     setWindowFlags(kOwnedFrame);
     setWindowIcon(noIcon());
     setFixedSize(kWidth, kHeight);

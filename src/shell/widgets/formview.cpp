@@ -496,7 +496,7 @@ void FormView::renderPicture(QLabel* label, const QString& file)
     label->setPixmap(pixmap);
     // A picture the game cannot show is broken data: say so, keep playing.
     if (pixmap.isNull() && model_->alert().isEmpty())
-        model_->setAlert(QStringLiteral("Nie można wczytać obrazka %1.").arg(file));
+        model_->setAlert(Files::tr("Nie można wczytać obrazka %1.").arg(file));
 }
 
 void FormView::showAlert()

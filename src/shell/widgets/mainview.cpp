@@ -27,7 +27,8 @@ QLabel* label(QWidget* parent, const QString& name, const QRect& geometry, Qt::A
 MainView::MainView(WindowManager& windows, QWidget* parent)
     : FormView(std::make_unique<MainModel>(windows), parent)
 {
-    setWindowTitle(QStringLiteral("MainGame"));
+    //: the roster window's title
+    setWindowTitle(MainModel::tr("MainGame"));
     setWindowFlags(kOwnedFrame);
     setFixedSize(142, 343);
     setWindowIcon(programIcon());

@@ -28,7 +28,8 @@ PelmorianView::PelmorianView(WindowManager& windows, QWidget* parent)
     // belongs to this one, so a window manager keeps them in front of it. No
     // icon: the program's icon is the roster's and the fight's alone.
     setWindowFlags(kTitleFrame);
-    setWindowTitle(QStringLiteral("Pelmorian XP version"));
+    //: the title window's title
+    setWindowTitle(PelmorianModel::tr("Pelmorian XP version"));
     setWindowIcon(noIcon());
     resize(1016, 734);
     // The backdrop comes up after the roster has been shown in front of it:
