@@ -203,6 +203,14 @@
         <source>WALKA !</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bohater</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -936,6 +944,10 @@
         <source>Zapiski</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bohater</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Resume</name>
@@ -1088,6 +1100,10 @@ Teraz gra: %2, %3.</source>
         <source>Sklep </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bohater</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -1158,6 +1174,157 @@ W jednym folderze może działać tylko jedna kopia gry.</source>
     <message>
         <source>Pelmorian XP version</source>
         <extracomment>the title window&apos;s title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vocabulary</name>
+    <message>
+        <source>Leczenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damage!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damage !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BullShots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BOOM!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BOOM !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AntyLeczenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Przyzwanie potwora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klasa III A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaczy Fart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teleportacja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autostart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czar Leczniczy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moździerz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas Knura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zasysacz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Szperacz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zatruta Ryba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rabarbar de&apos;Cur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabaka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Krzepiący Baton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lampa Tor Bemliego</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nieśmiertelność</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Granat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ammo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wojownik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strzelec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czarownik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiedźmin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Awanturnik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Satrapa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berserker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ryzykant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zabobonny mnich zakonny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Złota rączka</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Działo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UltiGun</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

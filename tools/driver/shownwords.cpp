@@ -1,9 +1,9 @@
 #include "shownwords.h"
 
 #include "catalogues/monsters.h"
+#include "catalogues/vocabulary.h"
 #include "catalogues/weapons.h"
 #include "datafiles/dataerror.h"
-#include "heroes/creationmodel.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -50,19 +50,23 @@ bool hasLetter(const QString& text)
 }
 
 // The names of the rules' vocabulary as hero files and lists spell them.
-const QStringList& vocabularyNames()
+// The names of the game's vocabulary as the windows show them, and the two
+// names the windows show as the data set spells them.
+QStringList vocabularyNames()
 {
-    static const QStringList names{
-        QStringLiteral("Leczenie"), QStringLiteral("Damage !"), QStringLiteral("Damage!"), QStringLiteral("BullShots"),
-        QStringLiteral("BOOM !"), QStringLiteral("BOOM!"), QStringLiteral("AntyLeczenie"),
-        QStringLiteral("Przyzwanie potwora"), QStringLiteral("Klasa III A"), QStringLiteral("Kaczy Fart"),
-        QStringLiteral("Teleportacja"), QStringLiteral("Autostart"), QStringLiteral("Czar Leczniczy"),
-        QStringLiteral("Moździerz"), QStringLiteral("Pas Knura"), QStringLiteral("Zasysacz"), QStringLiteral("Szperacz"),
-        QStringLiteral("Granat"), QStringLiteral("Ammo"), QStringLiteral("10 x ammo +k6"),
-        QStringLiteral("Zatruta Ryba"), QStringLiteral("Rabarbar de'Cur"), QStringLiteral("Tabaka"),
-        QStringLiteral("Krzepiący Baton"), QStringLiteral("Lampa Tor Bemliego"), QStringLiteral("Nieśmiertelność"),
-        QStringLiteral("Król Zagłady"),
-    };
+    QStringList names{QStringLiteral("10 x ammo +k6"), QStringLiteral("Król Zagłady")};
+    for (const SpellRow& r : spellRows())
+        names << shownName(r.id) << shownPanelName(r.id);
+    for (const SpecialItemRow& r : specialItemRows())
+        names << shownName(r.id);
+    for (const PrefightItemRow& r : prefightItemRows())
+        names << shownName(r.id);
+    for (const FightItemRow& r : fightItemRows())
+        names << shownName(r.id);
+    for (const HeroClassRow& r : heroClassRows())
+        names << shownName(r.id);
+    for (const SpecialWeaponRow& r : specialWeaponRows())
+        names << shownName(r.id);
     return names;
 }
 
@@ -128,11 +132,10 @@ bool ShownWords::allowGameNames()
     allowNames(meleeWeaponNames());
     allowNames(rangedWeaponNames());
     allowNames(vocabularyNames());
-    allowNames(CTmheroModel::classNames());
     allowNames({QStringLiteral("Pelmorian")}); // the program's name, the messages' title
     try {
         for (const MonsterRecord& m :
-             LoadMonsters(QStringLiteral("monsters.cfg"), MonsterCatalogue::PrefightCapacity).Monsters)
+             readMonsters(QStringLiteral("monsters.cfg"), MonsterCatalogue::PrefightCapacity).Monsters)
             allowNames({m.Name});
     } catch (const DataError&) {
         return false;

@@ -96,7 +96,7 @@ void buildDamagePopup(QWidget* window, const FormModel& model)
     caption->setGeometry(8, 2, 120, kCaptionHeight - 2);
     caption->setFont(windowFont());
     faceButton(frame, u"CloseDMG"_s, fightart::okFace(), QPoint(kPopupWidth - 2 - 41 - 4, 3),
-               fightart::okCaption(FightView::tr("OK")));
+               fightart::okCaption(FightModel::tr("OK")));
 
     QLabel* panel = picture(frame, u"Picture1"_s, fightart::damagePanel(), QPoint(2, kCaptionHeight));
     const int inner = kPanelWidth - 20;
@@ -126,7 +126,7 @@ void buildDealtPopup(QWidget* window)
     constexpr int okLeft = kPanelWidth - 10 - 41;
     label(panel, u"Label4"_s, QRect(kPanelWidth - okLeft - 2, 9, 2 * okLeft - kPanelWidth, 25), garamond(14.25, true),
           QString(), green, QColor(0x00, 0x80, 0x00));
-    faceButton(panel, u"CloseZad"_s, fightart::okFace(), QPoint(okLeft, 9), fightart::okCaption(FightView::tr("OK")));
+    faceButton(panel, u"CloseZad"_s, fightart::okFace(), QPoint(okLeft, 9), fightart::okCaption(FightModel::tr("OK")));
     label(panel, u"IleZad"_s, QRect(10, kIleZadTop, kPanelWidth - 20, kIleZadHeight), garamond(15.75, true), QString(),
           green,
           darkGreen)
@@ -159,7 +159,7 @@ void buildActionBar(QWidget* window)
     combo(window, u"Bron"_s, QRect(606, kBarTop + 3, 130, 24));
 
     faceButton(window, u"Heroshow"_s, fightart::heroFace(), QPoint(746, kBarTop),
-               fightart::heroCaption(FightView::tr("Bohater")));
+               fightart::heroCaption(FightModel::tr("Bohater")));
     makeButton(window, u"NastTura"_s, QRect(kWidth - 6 - 116, kBarTop + 2, 116, 26), f);
 }
 

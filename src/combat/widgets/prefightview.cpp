@@ -86,7 +86,7 @@ PrefightView::PrefightView(WindowManager& windows, QWidget* parent)
     colours(title, kGreen, kBackground);
     fitTitle(title);
 
-    auto* sheet = new PictureButton(heroPlaque(), heroPlaqueCaption(tr("Bohater")), this, PictureButton::Look::Shaded);
+    auto* sheet = new PictureButton(heroPlaque(), heroPlaqueCaption(PrefightModel::tr("Bohater")), this, PictureButton::Look::Shaded);
     sheet->setObjectName(QStringLiteral("Heroshow"));
     sheet->setGeometry(613, 66, 103, 30);
 

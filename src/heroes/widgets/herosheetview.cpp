@@ -98,7 +98,7 @@ FaceCaption FHeroView::closeCaption()
     QFont font(QStringLiteral("Garamond"));
     font.setPixelSize(21);
     font.setBold(true);
-    return {.text = tr("Koniec"), .font = font, .ink = QColor(0x3A, 0x1C, 0x04), .shadow = QColor(0xFF, 0xEC, 0xA0)};
+    return {.text = FHeroModel::tr("Koniec"), .font = font, .ink = QColor(0x3A, 0x1C, 0x04), .shadow = QColor(0xFF, 0xEC, 0xA0)};
 }
 
 FHeroView::FHeroView(WindowManager& windows, QWidget* parent) : FormView(std::make_unique<FHeroModel>(windows), parent)

@@ -72,7 +72,7 @@ QPixmap heroButtonFace() { return kHeroButtonFace.pixmap(); }
 
 FaceCaption CTsklepView::sheetButtonCaption()
 {
-    return {.text = tr("Bohater"),
+    return {.text = CTsklepModel::tr("Bohater"),
             .font = garamond(15, true, true),
             .ink = kBrown,
             .halo = QColor(0xF0, 0xE0, 0xA0),

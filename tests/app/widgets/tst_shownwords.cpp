@@ -2,6 +2,7 @@
 // (tools/driver/shownwords.h), against the real translations/pelmorian_pl.ts:
 // what it takes as translated, and a caption set from a bare literal caught.
 
+#include "datafiles/windownames.h"
 #include "heroes/shopmodel.h"
 #include "shownwords.h"
 
@@ -74,7 +75,7 @@ private slots:
     void catchesACaptionNotTranslated()
     {
         QWidget window;
-        window.setObjectName(u"CTsklep"_s);
+        window.setObjectName(windows::CTsklep);
         window.setWindowTitle(CTsklepModel::tr("Sklep "));
         auto* wrapped = new QLabel(CTsklepModel::tr("Towar raz kupiony nie podlega zwrotowi !!!"), &window);
         wrapped->setObjectName(u"Label14"_s);

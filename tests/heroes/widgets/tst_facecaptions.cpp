@@ -18,9 +18,9 @@ public:
     QString translate(const char* context, const char* source, const char*, int) const override
     {
         const QString key = QLatin1String(context) + u'/' + QString::fromUtf8(source);
-        if (key == u"pel::FHeroView/Koniec"_s)
+        if (key == u"HeroSheet/Koniec"_s)
             return u"Close"_s;
-        if (key == u"pel::CTsklepView/Bohater"_s)
+        if (key == u"Shop/Bohater"_s)
             return u"Hero"_s;
         return QString();
     }
