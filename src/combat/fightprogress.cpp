@@ -11,7 +11,7 @@
 namespace pel {
 namespace {
 
-QString fileName() { return QLatin1String(Progress::FightFile); }
+QString progressName() { return QLatin1String(Progress::FightFile); }
 
 } // namespace
 
@@ -24,7 +24,7 @@ void FightModel::saveProgress()
         p.setNumber(QStringLiteral("MonsterFirst"), MonsterFirst);
         p.setText(QStringLiteral("HeroFile"), HeroFile);
         p.setNumber(QStringLiteral("TabakaBonus"), TabakaBonus);
-        p.setBytes(QStringLiteral("Monster"), SavedProgress::monsterBytes(fileName(), Monster));
+        p.setBytes(QStringLiteral("Monster"), SavedProgress::monsterBytes(progressName(), Monster));
         p.setNumbers(QStringLiteral("MonHP"), MonHP);
         p.setNumbers(QStringLiteral("MonArm"), MonArm);
         p.setNumber(QStringLiteral("MonsterIndex"), MonsterIndex);
@@ -53,12 +53,12 @@ bool FightModel::restoreProgress()
     try {
         QByteArray cfg;
         const std::optional<ProgressFile> saved =
-            ProgressFile::loadFor(fileName(), QLatin1String(FightCfg::FileName), &cfg);
+            ProgressFile::loadFor(progressName(), QLatin1String(FightCfg::FileName), &cfg);
         if (!saved)
             return false;
         const ProgressFile& p = *saved;
         const QString heroFile = p.text(QStringLiteral("HeroFile"));
-        const MonsterRecord monster = SavedProgress::monsterFrom(fileName(), p.bytes(QStringLiteral("Monster")));
+        const MonsterRecord monster = SavedProgress::monsterFrom(progressName(), p.bytes(QStringLiteral("Monster")));
         const qint16 monsterIndex = p.number(QStringLiteral("MonsterIndex"));
         const qint16 targetIndex = p.number(QStringLiteral("TargetIndex"));
         const qint16 weaponIndex = p.number(QStringLiteral("WeaponIndex"));
@@ -74,7 +74,7 @@ bool FightModel::restoreProgress()
             p.fail(QStringLiteral("WeaponKind"));
         if (WorkDir::resolve(heroFile).isEmpty())
             p.fail(QStringLiteral("HeroFile"));
-        const HeroRecord hero = heroFromBytes(fileName(), p.bytes(QStringLiteral("Hero")));
+        const HeroRecord hero = heroFromBytes(progressName(), p.bytes(QStringLiteral("Hero")));
         const auto dice = p.numbers<4>(QStringLiteral("WeaponDice"));
 
         // Everything is read before anything is set: a broken value leaves
@@ -119,7 +119,7 @@ bool FightModel::restoreProgress()
         progress_.restored();
         return true;
     } catch (const DataError& e) {
-        ProgressFile::reportUnusable(fileName(), e.message());
+        ProgressFile::reportUnusable(progressName(), e.message());
         return false;
     }
 }

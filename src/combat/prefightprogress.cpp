@@ -12,7 +12,7 @@
 namespace pel {
 namespace {
 
-QString fileName() { return QLatin1String(Progress::PrefightFile); }
+QString progressName() { return QLatin1String(Progress::PrefightFile); }
 
 } // namespace
 
@@ -23,7 +23,7 @@ void PrefightModel::saveProgress()
     progress_.save(*this, [this](ProgressFile& p) {
         p.setBytes(QLatin1String(PrefCfg::FileName), prefCfg_);
         p.setNumber(QStringLiteral("MonsterIndex"), MonsterIndex);
-        p.setBytes(QStringLiteral("Monster"), SavedProgress::monsterBytes(fileName(), Monsters[MonsterIndex]));
+        p.setBytes(QStringLiteral("Monster"), SavedProgress::monsterBytes(progressName(), Monsters[MonsterIndex]));
         p.setBytes(QStringLiteral("Hero"), heroFileBytes(Hero, HeroFile));
         p.setNumber(QStringLiteral("Initiative"), Initiative);
         p.setNumber(QStringLiteral("TabakaBonus"), TabakaBonus);
@@ -36,14 +36,14 @@ bool PrefightModel::restoreProgress()
     try {
         QByteArray cfg;
         const std::optional<ProgressFile> saved =
-            ProgressFile::loadFor(fileName(), QLatin1String(PrefCfg::FileName), &cfg);
+            ProgressFile::loadFor(progressName(), QLatin1String(PrefCfg::FileName), &cfg);
         if (!saved)
             return false;
         const ProgressFile& p = *saved;
         const PrefCfg pref = PrefCfg::load();
         const qint16 index = p.number(QStringLiteral("MonsterIndex"));
-        const MonsterRecord monster = SavedProgress::monsterFrom(fileName(), p.bytes(QStringLiteral("Monster")));
-        const HeroRecord hero = heroFromBytes(fileName(), p.bytes(QStringLiteral("Hero")));
+        const MonsterRecord monster = SavedProgress::monsterFrom(progressName(), p.bytes(QStringLiteral("Monster")));
+        const HeroRecord hero = heroFromBytes(progressName(), p.bytes(QStringLiteral("Hero")));
         const qint16 initiative = p.number(QStringLiteral("Initiative"));
         const qint16 tabaka = p.number(QStringLiteral("TabakaBonus"));
         const qint16 immortal = p.number(QStringLiteral("ImmortalRounds"));
@@ -66,7 +66,7 @@ bool PrefightModel::restoreProgress()
         progress_.restored();
         return true;
     } catch (const DataError& e) {
-        ProgressFile::reportUnusable(fileName(), e.message());
+        ProgressFile::reportUnusable(progressName(), e.message());
         return false;
     }
 }

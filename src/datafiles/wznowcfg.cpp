@@ -14,11 +14,11 @@ namespace {
 
 constexpr int kMaxHeroes = 4;
 
-QString fileName() { return QLatin1String(WznowCfg::FileName); }
+QString recordName() { return QLatin1String(WznowCfg::FileName); }
 
 // The record's own entry in the game folder, a link itself rather than what
 // it points at: the name is ours, so it cannot lead out of the folder.
-QString recordPath() { return QDir::current().filePath(fileName()); }
+QString recordPath() { return QDir::current().filePath(recordName()); }
 
 } // namespace
 
@@ -32,26 +32,26 @@ QByteArray WznowCfg::bytes() const
 {
     // Never leave a record behind that the next start would refuse.
     if (!isResumable(Window))
-        throw DataError(Files::tr("Nie zapisano pliku %1: okna %2 nie da się wznowić.").arg(fileName(), Window));
+        throw DataError(Files::tr("Nie zapisano pliku %1: okna %2 nie da się wznowić.").arg(recordName(), Window));
     if (StartingHeroes.isEmpty() || StartingHeroes.size() > kMaxHeroes)
         throw DataError(Files::tr("Nie zapisano pliku %1: liczba bohaterów %2 musi leżeć między 1 a 4.")
-                            .arg(fileName())
+                            .arg(recordName())
                             .arg(StartingHeroes.size()));
     TextFileWriter w;
     w.text(Window);
     w.number(qint16(StartingHeroes.size()));
     for (const QString& hero : StartingHeroes)
         w.text(hero);
-    return w.bytes(fileName());
+    return w.bytes(recordName());
 }
 
 // A step that hands play on commits its record with its other files; this
 // is for the record alone (a window opened outside a step).
-void WznowCfg::save() const { WorkDir::replaceFile(fileName(), bytes(), WorkDir::Keep::ForThisRun); }
+void WznowCfg::save() const { WorkDir::replaceFile(recordName(), bytes(), WorkDir::Keep::ForThisRun); }
 
 WznowCfg WznowCfg::load()
 {
-    TextFileReader r{fileName()};
+    TextFileReader r{recordName()};
     WznowCfg cfg;
     cfg.Window = r.readText();
     if (!isResumable(cfg.Window))
@@ -78,7 +78,7 @@ void WznowCfg::clear()
         return;
     QFile file(recordPath());
     if (!file.remove())
-        throw DataError(Files::tr("Nie usunięto pliku %1: %2.").arg(fileName(), file.errorString()));
+        throw DataError(Files::tr("Nie usunięto pliku %1: %2.").arg(recordName(), file.errorString()));
 }
 
 } // namespace pel
