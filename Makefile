@@ -105,10 +105,12 @@ fuzz: configure
 	@$(call quietly,cmake --build $(FUZZ) -j $(JOBS) --target pel_fuzz gamedata)
 	@bash scripts/fuzz $(FUZZ) $(SECONDS) $(JOBS)
 
-# make bench: the benchmark table (see the README).
+# make bench: the benchmark table (see the README). CORES=2 runs it on two
+# processors only (taskset), where the target is a frame, not half of one.
+CORES ?=
 bench: configure
 	@$(call building,"Building the benchmarks...",cmake --build $(BUILD) -j $(JOBS) --target pel_bench)
-	@$(BUILD)/bench/pel_bench
+	@$(if $(CORES),taskset -c 0-$(shell expr $(CORES) - 1) )$(BUILD)/bench/pel_bench
 
 # make package: the Debian package build/pelmorian_<version>_<arch>.deb
 # (cmake/Package.cmake), checked by lintian.
