@@ -22,38 +22,32 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 # a warning-free build shows it.
 add_compile_options(-Winvalid-pch)
 
-# Precompiled Qt headers. Most of a compile here is Qt's headers: a test file
-# of a hundred lines spent some ten seconds reading QtTest and QtWidgets. Each
-# set is compiled once, by one target, and taken by every target whose flags
-# and macros match (REUSE_FROM). CORE keeps to Qt Core: the rules' library
-# must fail to compile a QtGui include.
+# Precompiled Qt headers, where they pay. Most of a small file's compile is
+# Qt's headers (a test of the dice: 3.4 s of 5.6 s only to parse them); with
+# Qt Core and QtTest precompiled it took 0.64 of the time. With QtGui and
+# QtWidgets too the header is a quarter of a gigabyte, and mapping it costs
+# what the parse saved (a widget test: 0.96 of the time, the saving gone to
+# page faults), so the windows and their tests are compiled without one.
+# Each set is compiled once, by one target, and taken by every target whose
+# flags and macros match (REUSE_FROM). CORE keeps to Qt Core: the rules'
+# library must fail to compile a QtGui include.
 set(PEL_PCH_CORE
   <QByteArray> <QCoreApplication> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap> <QObject> <QPointer> <QSet>
   <QString> <QStringList> <QtGlobal> <QVector>
   <algorithm> <array> <cmath> <functional> <memory> <optional> <utility> <vector>)
-set(PEL_PCH_WIDGETS ${PEL_PCH_CORE}
-  <QAbstractButton> <QApplication> <QComboBox> <QFont> <QFontMetrics> <QImage> <QLabel> <QLineEdit> <QListWidget>
-  <QMessageBox> <QPainter> <QPainterPath> <QPixmap> <QPushButton> <QWidget>)
-set(PEL_PCH_TEST <QTest> <QTemporaryDir> <QSignalSpy>)
+set(PEL_PCH_CORE_TEST ${PEL_PCH_CORE} <QTest> <QTemporaryDir> <QSignalSpy>)
 
-# pel_precompile(<target> CORE|WIDGETS|CORE_TEST|WIDGETS_TEST): <target>
-# compiles that set; pel_precompile(<target> REUSE <host>): <target> takes
-# the set its host compiled.
+# pel_precompile(<target> CORE|CORE_TEST): <target> compiles that set;
+# pel_precompile(<target> REUSE <host>): <target> takes the set its host
+# compiled.
 function(pel_precompile target kind)
   if(kind STREQUAL "REUSE")
     target_precompile_headers(${target} REUSE_FROM ${ARGV2})
-    return()
-  endif()
-  set(headers ${PEL_PCH_${kind}})
-  if(kind STREQUAL "CORE_TEST")
-    set(headers ${PEL_PCH_CORE} ${PEL_PCH_TEST})
-  elseif(kind STREQUAL "WIDGETS_TEST")
-    set(headers ${PEL_PCH_WIDGETS} ${PEL_PCH_TEST})
-  endif()
-  if(NOT headers)
+  elseif(DEFINED PEL_PCH_${kind})
+    target_precompile_headers(${target} PRIVATE ${PEL_PCH_${kind}})
+  else()
     message(FATAL_ERROR "pel_precompile: no header set ${kind}")
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
 # The moc's file of a target whose classes are all in .cpp files is empty;
