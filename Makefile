@@ -38,9 +38,15 @@ DEB_PACKAGES   := dpkg-dev file lintian
 deps:
 	@bash scripts/install-deps $(EXTRA_PACKAGES)
 
+# Ninja when it is there (install-deps brings it): it starts each compile as
+# soon as its own inputs are ready, not when a whole library is linked, and
+# skips what depends on an output that came out unchanged. A folder already
+# configured keeps the generator it has.
+generator = $$(test -f $(1)/CMakeCache.txt || ! command -v ninja >/dev/null || echo -G Ninja)
+
 configure: deps
 	@mkdir -p $(BUILD) && : > $(LOG)
-	@$(call quietly,cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	@$(call quietly,cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 
 # The game and its data set only: what `make run` needs.
 game: configure
@@ -76,7 +82,7 @@ test: build asan
 
 # Only what runs under the sanitizers: the soak and the stored fuzz inputs.
 asan: configure
-	@$(call quietly,cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEL_SANITIZE=ON -DPEL_CI_GAMES=$(CI_GAMES))
+	@$(call quietly,cmake -S . -B $(ASAN) $(call generator,$(ASAN)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEL_SANITIZE=ON -DPEL_CI_GAMES=$(CI_GAMES))
 	@$(call building,"Building the sanitizer copy in $(ASAN) (the first build takes a few minutes)...",cmake --build $(ASAN) -j $(JOBS) --target pel_soak tst_fuzzcorpus)
 
 # make soak GAMES=N [SEED=S] [FAULTS=1]: N games of random play under the
@@ -95,7 +101,7 @@ endif
 fuzz: configure
 	@bash scripts/install-deps clang
 	@echo "Building the fuzz targets in $(FUZZ) with clang..."
-	@$(call quietly,env CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEL_FUZZ=ON)
+	@$(call quietly,env CC=clang CXX=clang++ cmake -S . -B $(FUZZ) $(call generator,$(FUZZ)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEL_FUZZ=ON)
 	@$(call quietly,cmake --build $(FUZZ) -j $(JOBS) --target pel_fuzz gamedata)
 	@bash scripts/fuzz $(FUZZ) $(SECONDS) $(JOBS)
 
@@ -105,10 +111,12 @@ lupdate: configure
 	@$(call quietly,cmake --build $(BUILD) --target update_translations)
 	@git status --short translations/
 
-# make bench: the benchmark table (see the README).
+# make bench: the benchmark table (see the README). CORES=2 runs it on two
+# processors only (taskset), where the target is a frame, not half of one.
+CORES ?=
 bench: configure
 	@$(call building,"Building the benchmarks...",cmake --build $(BUILD) -j $(JOBS) --target pel_bench)
-	@$(BUILD)/bench/pel_bench
+	@$(if $(CORES),taskset -c 0-$(shell expr $(CORES) - 1) )$(BUILD)/bench/pel_bench
 
 # make package: the Debian package build/pelmorian_<version>_<arch>.deb
 # (cmake/Package.cmake), checked by lintian.

@@ -4,7 +4,9 @@
 // --runs: runs per start-up and per window (medians are reported),
 // --cycles: cycles of the memory soak, --all: every handler's line.
 // The platform is offscreen unless PEL_BENCH_PLATFORM names another (for
-// example xcb under Xvfb).
+// example xcb under Xvfb). Each row says where its figure stands against its
+// target ("ok" or "MISSED"); a missed target is a finding to look into, not
+// a failure: the times are absolute and grow on a busy machine.
 
 #include "driver.h"
 #include "probe.h"
@@ -21,15 +23,30 @@
 #include <tuple>
 #include <cstdio>
 
+#include <sched.h>
+
 using namespace pel;
 
 namespace {
 
 const QString kBin = QStringLiteral(PEL_BENCH_BIN);
+// Every handler and window load within half a frame here; on two cores
+// (make bench CORES=2 pins the benchmarks to two) within one frame.
+constexpr double kHalfFrameMs = 8.0;
 constexpr double kFrameMs = 16.0;
 constexpr double kStartupRatio = 1.25;
-constexpr double kMemoryRatio = 1.5;
+constexpr double kMemoryRatio = 1.35;
 constexpr double kFlatKb = 1024.0;
+
+// The processors this process may run on: taskset's pinning shows here.
+int usableCpus()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return QThread::idealThreadCount();
+    return CPU_COUNT(&set);
+}
 
 QString platform()
 {
@@ -113,8 +130,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    const int cpus = usableCpus();
+    const double budget = cpus <= 2 ? kFrameMs : kHalfFrameMs;
+    const QString within = QStringLiteral("<= %1 ms").arg(budget, 0, 'f', 0);
     std::printf("Pelmorian benchmarks: platform %s, %d CPUs, %s; medians of %d runs\n", qPrintable(platform()),
-                QThread::idealThreadCount(), qPrintable(QSysInfo::prettyProductName()), runs);
+                cpus, qPrintable(QSysInfo::prettyProductName()), runs);
     std::printf("%-48s %11s %11s %6s  %-9s %s\n", "measure", "game", "baseline", "ratio", "target", "");
 
     // Start-up, the two programs taking turns so that drift in the machine's
@@ -148,7 +168,7 @@ int main(int argc, char** argv)
             windowOrder << f[1];
             const double t = f[2].toDouble();
             row(QStringLiteral("window %1: load + first paint").arg(f[1]), ms(t), QString(), QString(),
-                QStringLiteral("< 16 ms"), t < kFrameMs);
+                within, t <= budget);
         } else if (f[0] == QLatin1String("handler")) {
             handlers[f[1].section(QLatin1Char('.'), 0, 0)].append({f[1].section(QLatin1Char('.'), 1), f[2].toDouble()});
         }
@@ -159,11 +179,11 @@ int main(int argc, char** argv)
             continue;
         std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
         row(QStringLiteral("%1 handlers (%2): slowest %3").arg(w).arg(list.size()).arg(list.first().first),
-            ms(list.first().second), QString(), QString(), QStringLiteral("< 16 ms"), list.first().second < kFrameMs);
+            ms(list.first().second), QString(), QString(), within, list.first().second <= budget);
         for (const auto& [name, t] : list) {
-            if (all || t >= kFrameMs)
-                row(QStringLiteral("  %1.%2").arg(w, name), ms(t), QString(), QString(), QStringLiteral("< 16 ms"),
-                    t < kFrameMs);
+            if (all || t > budget)
+                row(QStringLiteral("  %1.%2").arg(w, name), ms(t), QString(), QString(), within,
+                    t <= budget);
         }
     }
 
@@ -196,11 +216,11 @@ int main(int argc, char** argv)
         std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return std::get<2>(a) > std::get<2>(b); });
         const auto& [name, count, med, worst] = list.first();
         row(QStringLiteral("%1 handlers in play (%2): slowest %3").arg(it.key()).arg(list.size()).arg(name), ms(med),
-            QString(), QString(), QStringLiteral("< 16 ms"), med < kFrameMs);
+            QString(), QString(), within, med <= budget);
         for (const auto& [n, c, m, w] : list) {
-            if (all || m >= kFrameMs)
+            if (all || m > budget)
                 row(QStringLiteral("  %1.%2 (%3 times, worst %4)").arg(it.key(), n).arg(c).arg(ms(w)), ms(m), QString(),
-                    QString(), QStringLiteral("< 16 ms"), m < kFrameMs);
+                    QString(), within, m <= budget);
         }
     }
 

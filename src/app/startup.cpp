@@ -12,10 +12,6 @@
 
 #include <cstdio>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 // The windows' pictures as the build painted them (src/app/renderedresource.cpp).
 extern "C" const unsigned char pel_rendered_rcc[];
 
@@ -29,13 +25,12 @@ void loadRenderedPictures()
 
 void prepareApplication()
 {
-#if defined(__GLIBC__)
-    // Screen buffers and pictures of a megabyte or more come and go with the
-    // windows. With a fixed threshold the C library maps each of them apart
-    // and gives it back when its window goes; by default it soon starts taking
-    // them from the heap, which keeps the freed space for the rest of the run.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+    // The C library's own choice of where large blocks come from stays: a
+    // fixed threshold of 128 kB made every window's screen buffer a fresh
+    // mapping, and filling its background first touched each of its pages,
+    // most of a window's load (the title's 53 ms of 54 in a busy profile).
+    // Taken from the heap, the buffers of a closed window serve the next one;
+    // the peak over a thousand fights grew by 1.6 MB for it, and stays flat.
     QApplication::setApplicationName(QStringLiteral("Pelmorian"));
     // Windows come and go while the title stays; only closing the title ends
     // the game, never the last of the others going away.
