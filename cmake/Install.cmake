@@ -4,6 +4,7 @@
 #   lib/pelmorian/modules/libpel_sound.so the sound module, found from bin/
 #   share/pelmorian/                      the data set, found from bin/ as ../share/pelmorian
 #   share/applications, share/icons/hicolor, share/metainfo, share/man/man6
+#   share/man/pl/man6                     the manual page in Polish
 #   share/doc/pelmorian                   copyright, changelog and the screenshot
 # The Debian package keeps the program itself in games/ (cmake/Package.cmake).
 # The program plays in the player's own folder and fills it from the data
@@ -25,6 +26,7 @@ set(PEL_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
 configure_file(packaging/pelmorian.desktop.in ${PEL_PACKAGING_DIR}/${PEL_APP_ID}.desktop @ONLY)
 configure_file(packaging/pelmorian.metainfo.xml.in ${PEL_PACKAGING_DIR}/${PEL_APP_ID}.metainfo.xml @ONLY)
 configure_file(packaging/pelmorian.6 ${PEL_PACKAGING_DIR}/pelmorian.6 @ONLY)
+configure_file(packaging/pelmorian.pl.6 ${PEL_PACKAGING_DIR}/pl/pelmorian.6 @ONLY)
 configure_file(packaging/changelog.Debian ${PEL_PACKAGING_DIR}/changelog.Debian @ONLY)
 
 # The icon at the theme's sizes, painted by the same code as the windows' icon.
@@ -37,12 +39,15 @@ endforeach()
 # Manual page and changelog compressed as Debian wants them (-n: no time
 # stamp, so the same sources give the same bytes).
 add_custom_command(
-  OUTPUT ${icon_files} ${PEL_PACKAGING_DIR}/pelmorian.6.gz ${PEL_PACKAGING_DIR}/changelog.Debian.gz
+  OUTPUT ${icon_files} ${PEL_PACKAGING_DIR}/pelmorian.6.gz ${PEL_PACKAGING_DIR}/pl/pelmorian.6.gz
+         ${PEL_PACKAGING_DIR}/changelog.Debian.gz
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:pel_artwork> --icons ${PEL_ICONS_DIR}
   COMMAND gzip -n -9 -f -k ${PEL_PACKAGING_DIR}/pelmorian.6
+  COMMAND gzip -n -9 -f -k ${PEL_PACKAGING_DIR}/pl/pelmorian.6
   COMMAND gzip -n -9 -f -k ${PEL_PACKAGING_DIR}/changelog.Debian
-  DEPENDS pel_artwork ${PEL_PACKAGING_DIR}/pelmorian.6 ${PEL_PACKAGING_DIR}/changelog.Debian
-  COMMENT "Painting the desktop icons and compressing the manual page"
+  DEPENDS pel_artwork ${PEL_PACKAGING_DIR}/pelmorian.6 ${PEL_PACKAGING_DIR}/pl/pelmorian.6
+          ${PEL_PACKAGING_DIR}/changelog.Debian
+  COMMENT "Painting the desktop icons and compressing the manual pages"
   VERBATIM)
 # The screenshot: a fight just after the hero's first blow, made by the
 # game's own screenshot tool from the real windows and the data set, so it
@@ -59,7 +64,8 @@ add_custom_command(
   COMMENT "Taking the screenshot of a fight"
   VERBATIM)
 add_custom_target(pel_install_files ALL
-  DEPENDS ${icon_files} ${PEL_PACKAGING_DIR}/pelmorian.6.gz ${PEL_PACKAGING_DIR}/${PEL_SCREENSHOT_FILE})
+  DEPENDS ${icon_files} ${PEL_PACKAGING_DIR}/pelmorian.6.gz ${PEL_PACKAGING_DIR}/pl/pelmorian.6.gz
+          ${PEL_PACKAGING_DIR}/${PEL_SCREENSHOT_FILE})
 # Everything `cmake --install` copies, built by one target (make package).
 add_custom_target(pel_installable DEPENDS pelmorian pel_sound gamedata pel_install_files)
 
@@ -87,6 +93,7 @@ foreach(size IN LISTS PEL_ICON_SIZES)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${PEL_APP_ID}.png)
 endforeach()
 install(FILES ${PEL_PACKAGING_DIR}/pelmorian.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PEL_PACKAGING_DIR}/pl/pelmorian.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/pl/man6)
 install(FILES packaging/copyright ${PEL_PACKAGING_DIR}/changelog.Debian.gz
         ${PEL_PACKAGING_DIR}/${PEL_SCREENSHOT_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pelmorian)
 

@@ -33,7 +33,7 @@ same() { cmp -s "$1" "$2"; }
 # --- the installed files
 for f in bin/pelmorian lib/pelmorian/modules/libpel_sound.so share/pelmorian/bron.cfg share/pelmorian/monsters.cfg \
          share/pelmorian/guit/hard2.wav share/pelmorian/pelmorian-data.stamp \
-         "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" share/man/man6/pelmorian.6.gz \
+         "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" share/man/man6/pelmorian.6.gz share/man/pl/man6/pelmorian.6.gz \
          share/doc/pelmorian/copyright; do
   check "installed $f" test -f "$prefix/$f"
 done
@@ -45,6 +45,14 @@ done
 check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
 check "man page reads" sh -c "zcat '$prefix/share/man/man6/pelmorian.6.gz' | grep -q '^.TH PELMORIAN 6'"
+check "Polish man page reads" sh -c "zcat '$prefix/share/man/pl/man6/pelmorian.6.gz' | grep -q '^.SH OPIS'"
+# Both pages name the language option, and man renders them without a warning.
+for page in man6 pl/man6; do
+  check "$page names --lang" sh -c "zcat '$prefix/share/man/$page/pelmorian.6.gz' | grep -q 'lang'"
+  if command -v groff >/dev/null; then
+    check "$page renders cleanly" sh -c "test -z \"\$(zcat '$prefix/share/man/$page/pelmorian.6.gz' | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1)\""
+  fi
+done
 
 check "games/pelmorian leads to bin/pelmorian" test "$(readlink "$prefix/games/pelmorian")" = ../bin/pelmorian
 

@@ -54,6 +54,7 @@ PictureButton::PictureButton(const QPixmap& face, QWidget* parent, Look look)
 PictureButton::PictureButton(const QPixmap& face, const FaceCaption& caption, QWidget* parent, Look look)
     : PictureButton(captionedFace(face, caption), parent, look)
 {
+    caption_ = caption;
     setAccessibleName(caption.text);
 }
 

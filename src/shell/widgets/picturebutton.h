@@ -46,6 +46,9 @@ public:
                   Look look = Look::Sunken);
 
     QSize sizeHint() const override;
+    // The word written on the face (empty for none), kept so that a check
+    // can measure it against its box: it is part of the picture once drawn.
+    const FaceCaption& caption() const { return caption_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +56,7 @@ protected:
 private:
     QPixmap face_;
     Look look_;
+    FaceCaption caption_;
 };
 
 } // namespace pel
