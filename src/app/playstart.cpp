@@ -1,5 +1,6 @@
 #include "app/playstart.h"
 
+#include "app/language.h"
 #include "app/onecopy.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/folderlock.h"
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -34,10 +36,14 @@ PlayFolder::StartPlan planFromCommandLine(int argc, char** argv)
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelmorian"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PEL_VERSION));
-    PlayFolder::StartPlan plan =
-        PlayFolder::planStart(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
+    PlayFolder::StartPlan plan = PlayFolder::planStart(
+        QCoreApplication::arguments(), QCoreApplication::applicationDirPath(), Language::systemLanguages());
     if (plan.exitStatus >= 0 || !plan.refusal.isEmpty())
         return plan;
+    // What this start says about its folder is said in the game's language.
+    const std::unique_ptr<QTranslator> translation = Language::load(plan.language);
+    if (translation)
+        QCoreApplication::installTranslator(translation.get());
 
     const QString folder = plan.folder.isEmpty() ? QDir::currentPath() : plan.folder;
     // Before the lock: a second copy may knock as soon as it is ours.
