@@ -1107,6 +1107,27 @@
         <source>Sprzedaj</source>
         <translation>Sell</translation>
     </message>
+    <message>
+        <source>+k4</source>
+        <extracomment>dice levels of the damage modifier (&quot;k&quot; is the die)</extracomment>
+        <translation>+d4</translation>
+    </message>
+    <message>
+        <source>+k6</source>
+        <translation>+d6</translation>
+    </message>
+    <message>
+        <source>+k6+2</source>
+        <translation>+d6+2</translation>
+    </message>
+    <message>
+        <source>+2k6</source>
+        <translation>+2d6</translation>
+    </message>
+    <message>
+        <source>+2k6+3</source>
+        <translation>+2d6+3</translation>
+    </message>
 </context>
 <context>
     <name>Prefight</name>

@@ -1107,6 +1107,27 @@
         <extracomment>the name shown before a weapon is picked</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>+k4</source>
+        <extracomment>dice levels of the damage modifier (&quot;k&quot; is the die)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+k6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+k6+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+2k6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+2k6+3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Prefight</name>
