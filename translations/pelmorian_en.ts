@@ -474,6 +474,16 @@
         <source>WALKA !</source>
         <translation>FIGHT!</translation>
     </message>
+    <message>
+        <source>%1+%2+%3+%4%</source>
+        <extracomment>damage of a melee weapon: the hero&apos;s modifier, the weapon&apos;s dice, flat and percent bonus</extracomment>
+        <translation>%1+%2+%3+%4%</translation>
+    </message>
+    <message>
+        <source>%1+%2+%3%</source>
+        <extracomment>damage of a ranged weapon: its dice, flat and percent bonus</extracomment>
+        <translation>%1+%2+%3%</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

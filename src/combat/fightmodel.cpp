@@ -286,12 +286,17 @@ void FightModel::Player_Save() { pel::Player_Save(HeroFile, withPicks(Hero)); }
 QString FightModel::weaponDamageText() const
 {
     const int i = qBound(0, int(WeaponIndex), 9);
+    // One pattern, not pieces run together, so the read-out turns back into
+    // the dice as files spell them (shell/filetexts.h).
     if (WeaponKind == QLatin1String("w")) {
-        return Kosci::DiceText(Hero.DamageMod) + QLatin1Char('+') + Kosci::DiceText(WeaponDice) + QLatin1Char('+')
-            + withSign(Hero.FlatWW[i]) + QLatin1Char('+') + withSign(Hero.PercentWW[i]) + QLatin1Char('%');
+        //: damage of a melee weapon: the hero's modifier, the weapon's dice, flat and percent bonus
+        return tr("%1+%2+%3+%4%")
+            .arg(Kosci::DiceText(Hero.DamageMod), Kosci::DiceText(WeaponDice), withSign(Hero.FlatWW[i]),
+                 withSign(Hero.PercentWW[i]));
     }
-    return Kosci::DiceText(WeaponDice) + QLatin1Char('+') + withSign(Hero.FlatSS[i]) + QLatin1Char('+')
-        + withSign(Hero.PercentSS[i]) + QLatin1Char('%');
+    //: damage of a ranged weapon: its dice, flat and percent bonus
+    return tr("%1+%2+%3%")
+        .arg(Kosci::DiceText(WeaponDice), withSign(Hero.FlatSS[i]), withSign(Hero.PercentSS[i]));
 }
 
 void FightModel::RefreshStats()

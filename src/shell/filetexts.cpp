@@ -30,23 +30,20 @@ public:
         }
         Pattern p;
         p.to = to;
-        QString whole;
-        QString piece;
+        QString start;
         qsizetype at = 0;
         for (auto it = marker.globalMatch(from); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            const QString literal = QRegularExpression::escape(from.mid(at, m.capturedStart() - at));
-            whole += literal + QStringLiteral("(.+?)");
+            p.literals << from.mid(at, m.capturedStart() - at);
+            start += QRegularExpression::escape(p.literals.constLast()) + QStringLiteral("(.+?)");
             p.places << m.captured(1).toInt();
-            p.ownLetters += int(std::count_if(from.cbegin() + at, from.cbegin() + m.capturedStart(),
-                                              [](QChar c) { return c.isLetter(); }));
             at = m.capturedEnd();
         }
-        whole += QRegularExpression::escape(from.mid(at));
-        p.ownLetters +=
-            int(std::count_if(from.cbegin() + at, from.cend(), [](QChar c) { return c.isLetter(); }));
-        p.whole = QRegularExpression(QStringLiteral("\\A(?:") + whole + QStringLiteral(")\\z"));
-        p.start = QRegularExpression(QStringLiteral("\\G(?:") + whole + QStringLiteral(")"));
+        p.literals << from.mid(at);
+        start += QRegularExpression::escape(p.literals.constLast());
+        for (const QString& literal : std::as_const(p.literals))
+            p.ownLetters += int(std::count_if(literal.cbegin(), literal.cend(), [](QChar c) { return c.isLetter(); }));
+        p.start = QRegularExpression(QStringLiteral("\\G(?:") + start + QStringLiteral(")"));
         patterns_.append(p);
     }
 
@@ -70,23 +67,10 @@ public:
         if (depth > 4)
             return QString();
         for (const Pattern& p : patterns_) {
-            const QRegularExpressionMatch m = p.whole.match(text);
-            if (!m.hasMatch())
-                continue;
             QStringList parts;
-            bool fits = true;
-            for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
-                const QString part = m.captured(i);
-                const QString turned = turn(part, depth + 1);
-                // A place with hardly a letter of its own around it ("%1d%2")
-                // fits any text: there, only numbers and known texts count.
-                if (turned.isNull() && p.ownLetters < 4 && !isNumber(part)) {
-                    fits = false;
-                    break;
-                }
-                parts << (turned.isNull() ? part : turned);
-            }
-            if (fits)
+            if (p.literals.constFirst().size() + p.literals.constLast().size() <= text.size()
+                && text.startsWith(p.literals.constFirst()) && text.endsWith(p.literals.constLast())
+                && fillPlaces(p, text, 0, p.literals.constFirst().size(), parts, depth))
                 return fill(p, parts);
         }
         return depth == 0 ? oneAfterAnother(text) : QString();
@@ -94,7 +78,7 @@ public:
 
 private:
     struct Pattern {
-        QRegularExpression whole;
+        QStringList literals; // around the places: one more than places
         QRegularExpression start;
         QString to;
         QList<int> places; // %n of each capture, in order
@@ -103,8 +87,42 @@ private:
 
     static bool isNumber(const QString& text)
     {
-        static const QRegularExpression number(QStringLiteral("\\A[-+]?\\d+\\z"));
+        static const QRegularExpression number(QStringLiteral("\\A\\s*[-+]?\\d+\\s*\\z"));
         return number.match(text).hasMatch();
+    }
+
+    // The parts of `text` in the places of `p` from place `place` on, which
+    // starts at `at`: every way the literals between them can fall is
+    // tried, so "2d6+ 3+5d12+ 8+ 0+ 45%" finds its dice in "%1+%2+%3+%4%".
+    // A place with hardly a letter of its own around it ("%1d%2") fits any
+    // text: there, only numbers, known texts and nothing count.
+    bool fillPlaces(const Pattern& p, const QString& text, int place, qsizetype at, QStringList& parts,
+                    int depth) const
+    {
+        const int places = int(p.places.size());
+        const QString& next = p.literals[place + 1];
+        const bool last = place + 1 == places;
+        const qsizetype end = text.size() - p.literals.constLast().size();
+        for (qsizetype stop = last ? end : text.indexOf(next, at); stop >= at && stop <= end;
+             stop = text.indexOf(next, stop + 1)) {
+            const QString part = text.mid(at, stop - at);
+            const QString turned = part.isEmpty() ? part : turn(part, depth + 1);
+            const bool loose = p.ownLetters < 4;
+            if (!(turned.isNull() && loose && !isNumber(part))) {
+                parts << (turned.isNull() ? part : turned);
+                if (last) {
+                    // Something of a loose pattern's own must be a part.
+                    if (!loose || std::any_of(parts.cbegin(), parts.cend(), [](const QString& x) { return !x.isEmpty(); }))
+                        return true;
+                } else if (fillPlaces(p, text, place + 1, stop + next.size(), parts, depth)) {
+                    return true;
+                }
+                parts.removeLast();
+            }
+            if (last || (next.isEmpty() && stop >= end))
+                break;
+        }
+        return false;
     }
 
     static QString fill(const Pattern& p, const QStringList& parts)
@@ -181,7 +199,9 @@ void use(const QList<std::pair<QString, QString>>& sourceAndShown)
     toFileTable().clear();
     toShownTable().clear();
     for (const auto& [source, shown] : sourceAndShown) {
-        if (source.isEmpty() || shown.isEmpty() || source == shown)
+        // A pattern the same in both languages still turns what fills it.
+        static const QRegularExpression marker(QStringLiteral("%\\d"));
+        if (source.isEmpty() || shown.isEmpty() || (source == shown && !source.contains(marker)))
             continue;
         toFileTable().add(shown, source);
         toShownTable().add(source, shown);
