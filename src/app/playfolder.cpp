@@ -303,7 +303,8 @@ int prepare(const QString& folderName, const QString& dataSet)
     return copied;
 }
 
-StartPlan planStart(const QStringList& arguments, const QString& programFolder, const QStringList& uiLanguages)
+StartPlan planStart(const QStringList& arguments, const QString& programFolder, const QStringList& uiLanguages,
+                    const std::function<void(const QString& language)>& speak)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -373,6 +374,8 @@ StartPlan planStart(const QStringList& arguments, const QString& programFolder, 
         return plan;
     }
 
+    if (speak)
+        speak(plan.language);
     const Places places = locate(programFolder);
     QString folder = parser.value(folderOption);
     if (folder.isEmpty() && !places.installed)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Where the game plays and where its data set comes from (Qt Core only).
 //
 // From the build tree the program plays in the folder it is started in, as
@@ -82,6 +84,9 @@ struct StartPlan {
 // bad option's usage to standard error. Needs a QCoreApplication.
 // `uiLanguages` are the system's (Language::systemLanguages()); an unknown
 // --lang ends with status 2, naming the languages there are.
-StartPlan planStart(const QStringList& arguments, const QString& programFolder, const QStringList& uiLanguages);
+// `speak` is called with the language as soon as it is known, so that what
+// the start says about the folder is said in it.
+StartPlan planStart(const QStringList& arguments, const QString& programFolder, const QStringList& uiLanguages,
+                    const std::function<void(const QString& language)>& speak = {});
 
 } // namespace pel::PlayFolder

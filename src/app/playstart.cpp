@@ -36,14 +36,17 @@ PlayFolder::StartPlan planFromCommandLine(int argc, char** argv)
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelmorian"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PEL_VERSION));
-    PlayFolder::StartPlan plan = PlayFolder::planStart(
-        QCoreApplication::arguments(), QCoreApplication::applicationDirPath(), Language::systemLanguages());
+    // What this start says about its folder is said in the game's language.
+    std::unique_ptr<QTranslator> translation;
+    PlayFolder::StartPlan plan =
+        PlayFolder::planStart(QCoreApplication::arguments(), QCoreApplication::applicationDirPath(),
+                              Language::systemLanguages(), [&translation](const QString& language) {
+                                  translation = Language::load(language);
+                                  if (translation)
+                                      QCoreApplication::installTranslator(translation.get());
+                              });
     if (plan.exitStatus >= 0 || !plan.refusal.isEmpty())
         return plan;
-    // What this start says about its folder is said in the game's language.
-    const std::unique_ptr<QTranslator> translation = Language::load(plan.language);
-    if (translation)
-        QCoreApplication::installTranslator(translation.get());
 
     const QString folder = plan.folder.isEmpty() ? QDir::currentPath() : plan.folder;
     // Before the lock: a second copy may knock as soon as it is ours.
