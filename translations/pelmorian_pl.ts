@@ -89,6 +89,269 @@
     </message>
 </context>
 <context>
+    <name>Data</name>
+    <message>
+        <source>Nóż</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Okuty kij</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laska</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magustaffi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rózgacz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miecz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kordelas Chaosu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rysik Ślusarski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oczożłop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Łuk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pistolet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strzelba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Karabin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Działo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MultiBleed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intrusion Rifle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reaper Cannon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UltiGun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Szczur Piwniczny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nietoperz Jaskiniowy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goblin Złodziejaszek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Żuk Gnojarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ropucha Bagienna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wilk Szary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kobold Kopacz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Troll Leśny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rój Os</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pająk Krzyżak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ork Zwiadowca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niedźwiedź Jaskiniowy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harpia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Szkielet Wojownik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ogr Pasterz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Szarańcza Pustynna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gnoll Łowca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minotaur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upiór Bagienny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaszczuroczłek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Golem Gliniany</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chmara Chochlików</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghul Cmentarny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wywerna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bazyliszek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mroczny Elf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyklop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Szczurołak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kościany Łucznik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Troll Górski</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantykora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wilkołak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Żelazny Golem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rój Żądlaków</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ognisty Diablik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hydra Bagienna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czarny Rycerz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nieumarły Legionista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielony Smok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legion Cieni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strażnik Otchłani</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Czerwony Smok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licz Nekromanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gwardzista Zagłady</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Król Zagłady</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dice</name>
     <message>
         <source>%1k%2+ %3</source>
@@ -209,6 +472,16 @@
     </message>
     <message>
         <source>Bohater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1+%2+%3+%4%</source>
+        <extracomment>damage of a melee weapon: the hero&apos;s modifier, the weapon&apos;s dice, flat and percent bonus</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1+%2+%3%</source>
+        <extracomment>damage of a ranged weapon: its dice, flat and percent bonus</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -842,6 +1115,27 @@
     <message>
         <source>bron1</source>
         <extracomment>the name shown before a weapon is picked</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+k4</source>
+        <extracomment>dice levels of the damage modifier (&quot;k&quot; is the die)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+k6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+k6+2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+2k6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+2k6+3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

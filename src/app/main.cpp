@@ -1,3 +1,4 @@
+#include "app/language.h"
 #include "app/onecopy.h"
 #include "app/platformchoice.h"
 #include "app/playstart.h"
@@ -5,7 +6,6 @@
 #include "shell/widgets/qtwindowmanager.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char** argv)
@@ -18,12 +18,11 @@ int main(int argc, char** argv)
         return plan.exitStatus;
     pel::preferPlatform(argc, argv);
     QApplication app(argc, argv);
-    // The texts are written in Polish; a translation built for the system's
-    // language (translations/pelmorian_<language>.ts) replaces them.
-    QTranslator translation;
-    if (translation.load(QLocale(), QStringLiteral("pelmorian"), QStringLiteral("_"), QStringLiteral(":/i18n"))
-        && !translation.isEmpty())
-        app.installTranslator(&translation);
+    // The texts are written in Polish; the translation of the language
+    // chosen (--lang, else the desktop's) replaces them.
+    const std::unique_ptr<QTranslator> translation = pel::Language::load(plan.language);
+    if (translation)
+        app.installTranslator(translation.get());
     if (plan.heldByAnotherCopy)
         return pel::giveWayToRunningCopy(plan.folder, plan.otherCopy);
     if (!plan.refusal.isEmpty())

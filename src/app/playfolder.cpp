@@ -1,5 +1,6 @@
 #include "app/playfolder.h"
 
+#include "app/language.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/workdir.h"
 
@@ -302,7 +303,8 @@ int prepare(const QString& folderName, const QString& dataSet)
     return copied;
 }
 
-StartPlan planStart(const QStringList& arguments, const QString& programFolder)
+StartPlan planStart(const QStringList& arguments, const QString& programFolder, const QStringList& uiLanguages,
+                    const std::function<void(const QString& language)>& speak)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -316,6 +318,13 @@ StartPlan planStart(const QStringList& arguments, const QString& programFolder)
                                                          "files when it lacks them."),
                                           QStringLiteral("folder"));
     parser.addOption(folderOption);
+    const QCommandLineOption languageOption(
+        QStringLiteral("lang"),
+        QStringLiteral("Play in <language>: %1. Without it the game speaks the first of the desktop's languages "
+                       "it has, else Polish.")
+            .arg(Language::available().join(QStringLiteral(", "))),
+        QStringLiteral("language"));
+    parser.addOption(languageOption);
     // Qt's own options, which the windows' application takes up later
     // ("-platform offscreen", "-style fusion"): read here only so they are
     // not turned away as unknown.
@@ -340,6 +349,13 @@ StartPlan planStart(const QStringList& arguments, const QString& programFolder)
         wrong = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
     else if (parser.isSet(folderOption) && parser.value(folderOption).isEmpty())
         wrong = QStringLiteral("The folder of --folder is empty.");
+    else {
+        plan.language = Language::choose(parser.isSet(languageOption) ? parser.value(languageOption) : QString(),
+                                         uiLanguages);
+        if (plan.language.isEmpty())
+            wrong = QStringLiteral("Unknown language '%1'; the game speaks %2.")
+                        .arg(parser.value(languageOption), Language::available().join(QStringLiteral(", ")));
+    }
     if (!wrong.isEmpty()) {
         std::fprintf(stderr, "%s: %s\n\n%s", qUtf8Printable(QCoreApplication::applicationName()),
                      qUtf8Printable(wrong), qUtf8Printable(parser.helpText()));
@@ -358,6 +374,8 @@ StartPlan planStart(const QStringList& arguments, const QString& programFolder)
         return plan;
     }
 
+    if (speak)
+        speak(plan.language);
     const Places places = locate(programFolder);
     QString folder = parser.value(folderOption);
     if (folder.isEmpty() && !places.installed)

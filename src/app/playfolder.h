@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Where the game plays and where its data set comes from (Qt Core only).
 //
 // From the build tree the program plays in the folder it is started in, as
@@ -55,6 +57,9 @@ struct StartPlan {
     // Set when the program ends at once with this status (--help, --version,
     // a bad option).
     int exitStatus = -1;
+    // The language the windows speak ("pl", "en"): --lang, else the
+    // system's (Language::choose).
+    QString language;
     // The folder to play in; empty: the current one, as started.
     QString folder;
     // The data set to fill `folder` from with prepare(); empty when the
@@ -71,12 +76,17 @@ struct StartPlan {
     qint64 otherCopy = 0;
 };
 
-// Reads the options (--folder DIR, --help, --version) with QCommandLineParser,
+// Reads the options (--folder DIR, --lang LANGUAGE, --help, --version) with QCommandLineParser,
 // checks the data set and makes the play folder when it is missing, but
 // writes nothing into it: whether another copy of the game plays there is
 // known only once the folder exists, and such a copy's folder must stay as it
 // is. prepare() fills it afterwards. Help and version go to standard output, a
 // bad option's usage to standard error. Needs a QCoreApplication.
-StartPlan planStart(const QStringList& arguments, const QString& programFolder);
+// `uiLanguages` are the system's (Language::systemLanguages()); an unknown
+// --lang ends with status 2, naming the languages there are.
+// `speak` is called with the language as soon as it is known, so that what
+// the start says about the folder is said in it.
+StartPlan planStart(const QStringList& arguments, const QString& programFolder, const QStringList& uiLanguages,
+                    const std::function<void(const QString& language)>& speak = {});
 
 } // namespace pel::PlayFolder

@@ -1,5 +1,6 @@
 #include "app/playstart.h"
 
+#include "app/language.h"
 #include "app/onecopy.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/folderlock.h"
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -34,8 +36,15 @@ PlayFolder::StartPlan planFromCommandLine(int argc, char** argv)
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pelmorian"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PEL_VERSION));
+    // What this start says about its folder is said in the game's language.
+    std::unique_ptr<QTranslator> translation;
     PlayFolder::StartPlan plan =
-        PlayFolder::planStart(QCoreApplication::arguments(), QCoreApplication::applicationDirPath());
+        PlayFolder::planStart(QCoreApplication::arguments(), QCoreApplication::applicationDirPath(),
+                              Language::systemLanguages(), [&translation](const QString& language) {
+                                  translation = Language::load(language);
+                                  if (translation)
+                                      QCoreApplication::installTranslator(translation.get());
+                              });
     if (plan.exitStatus >= 0 || !plan.refusal.isEmpty())
         return plan;
 

@@ -104,7 +104,7 @@ void FightModel::Atak_Click()
                 ReloadNeeded = true;
         }
 
-        if (fromFileName<SpecialWeaponId>(shownText(QStringLiteral("Bron"))) == SpecialWeaponId::UltiGun
+        if (fromFileName<SpecialWeaponId>(pickedWeapon()) == SpecialWeaponId::UltiGun
             && Kosci::RollRange(1, 10) == 1) {
             ctl(QStringLiteral("Uwaga")).text = tr("Straciłeś 1 od Maxa Wytrzymałości");
             ctl(QStringLiteral("Uwaga")).visible = true;

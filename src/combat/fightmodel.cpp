@@ -1,5 +1,6 @@
 #include "combat/fightmodel.h"
 
+#include "catalogues/datanames.h"
 #include "catalogues/vocabulary.h"
 #include "datafiles/dataerror.h"
 #include "dice/numbers16.h"
@@ -110,6 +111,16 @@ QString FightModel::shownText(const QString& list) const
     return c.currentRow >= 0 && c.currentRow < c.items.size() ? c.items[c.currentRow] : QString();
 }
 
+QString FightModel::pickedWeapon() const
+{
+    QStringList names;
+    for (const WeaponRecord& w : WeaponsWW)
+        names << w.Name;
+    for (const WeaponRecord& w : WeaponsSS)
+        names << w.Name;
+    return dataNameShownAs(shownText(QStringLiteral("Bron")), names);
+}
+
 void FightModel::Form_Load()
 {
     Kosci::Randomize();
@@ -202,11 +213,11 @@ void FightModel::FillOwnedWeapons()
     QStringList& items = ctl(QStringLiteral("Bron")).items;
     for (int i = 0; i < 10; ++i) {
         if (Hero.OwnedWW[i])
-            items << WeaponsWW.value(i).Name;
+            items << shownDataName(WeaponsWW.value(i).Name);
     }
     for (int i = 0; i < 10; ++i) {
         if (Hero.OwnedSS[i])
-            items << WeaponsSS.value(i).Name;
+            items << shownDataName(WeaponsSS.value(i).Name);
     }
 }
 
@@ -248,7 +259,8 @@ void FightModel::pickByText(const QString& list, const QString& text)
 
 void FightModel::SelectDefaults()
 {
-    pickByText(QStringLiteral("Bron"), Hero.LastWeapon);
+    // The hero file names the last weapon as bron.cfg does.
+    pickByText(QStringLiteral("Bron"), shownDataName(Hero.LastWeapon));
     // The hero file names the last spell and item as files spell them.
     const std::optional<SpellId> spell = fromFileName<SpellId>(Hero.LastSpell);
     pickByText(QStringLiteral("Czar"), spell ? shownName(*spell) : Hero.LastSpell);
@@ -264,7 +276,7 @@ HeroRecord FightModel::withPicks(HeroRecord hero) const
     const QString item = shownText(QStringLiteral("Przedmiot"));
     const std::optional<FightItemId> itemId = fromShownName<FightItemId>(item);
     hero.LastItem = itemId ? fileName(*itemId) : item;
-    hero.LastWeapon = shownText(QStringLiteral("Bron"));
+    hero.LastWeapon = pickedWeapon();
     return hero;
 }
 
@@ -274,12 +286,17 @@ void FightModel::Player_Save() { pel::Player_Save(HeroFile, withPicks(Hero)); }
 QString FightModel::weaponDamageText() const
 {
     const int i = qBound(0, int(WeaponIndex), 9);
+    // One pattern, not pieces run together, so the read-out turns back into
+    // the dice as files spell them (shell/filetexts.h).
     if (WeaponKind == QLatin1String("w")) {
-        return Kosci::DiceText(Hero.DamageMod) + QLatin1Char('+') + Kosci::DiceText(WeaponDice) + QLatin1Char('+')
-            + withSign(Hero.FlatWW[i]) + QLatin1Char('+') + withSign(Hero.PercentWW[i]) + QLatin1Char('%');
+        //: damage of a melee weapon: the hero's modifier, the weapon's dice, flat and percent bonus
+        return tr("%1+%2+%3+%4%")
+            .arg(Kosci::DiceText(Hero.DamageMod), Kosci::DiceText(WeaponDice), withSign(Hero.FlatWW[i]),
+                 withSign(Hero.PercentWW[i]));
     }
-    return Kosci::DiceText(WeaponDice) + QLatin1Char('+') + withSign(Hero.FlatSS[i]) + QLatin1Char('+')
-        + withSign(Hero.PercentSS[i]) + QLatin1Char('%');
+    //: damage of a ranged weapon: its dice, flat and percent bonus
+    return tr("%1+%2+%3%")
+        .arg(Kosci::DiceText(WeaponDice), withSign(Hero.FlatSS[i]), withSign(Hero.PercentSS[i]));
 }
 
 void FightModel::RefreshStats()
@@ -311,7 +328,7 @@ void FightModel::RefreshStats()
 
 void FightModel::Bron_Click()
 {
-    const QString text = shownText(QStringLiteral("Bron"));
+    const QString text = pickedWeapon();
     const QStringList& melee = meleeWeaponNames();
     const QStringList& ranged = rangedWeaponNames();
     // A name outside the table keeps the index of the previous pick.

@@ -124,6 +124,8 @@ private:
     void layOut();
     // The text a combo box shows: its picked entry, or empty without a pick.
     QString shownText(const QString& list) const;
+    // The picked weapon as bron.cfg names it, whatever the list shows.
+    QString pickedWeapon() const;
     // The damage read-out of the picked weapon for WeaponKind "w" or "s".
     QString weaponDamageText() const;
     // Selects the last entry reading exactly `text`, as a player's pick would.

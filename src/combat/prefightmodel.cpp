@@ -1,5 +1,6 @@
 #include "combat/prefightmodel.h"
 
+#include "catalogues/datanames.h"
 #include "catalogues/vocabulary.h"
 #include "datafiles/dataerror.h"
 #include "dice/kosci.h"
@@ -171,7 +172,7 @@ void PrefightModel::ShowMonster()
     ctl(QStringLiteral("Monstat"), 1).text = QString::number(averageDamage(m.Damage));
     ctl(QStringLiteral("Monstat"), 2).text = QString::number(m.Endurance);
     ctl(QStringLiteral("Monstat"), 3).text = QString::number(m.Armour);
-    ctl(QStringLiteral("Moname")).text = m.Name;
+    ctl(QStringLiteral("Moname")).text = shownDataName(m.Name);
     // The view loads the picture and says so when it cannot; with no file
     // named the box shows nothing at all.
     Control& picture = ctl(QStringLiteral("Potwór"));

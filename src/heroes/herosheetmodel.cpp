@@ -1,5 +1,6 @@
 #include "heroes/herosheetmodel.h"
 
+#include "catalogues/datanames.h"
 #include "datafiles/dataerror.h"
 #include "datafiles/handover.h"
 #include "datafiles/textfile.h"
@@ -127,7 +128,7 @@ void FHeroModel::ShowHero()
         for (int i = 0; i < read && i < kOwnable; ++i) {
             if (flags[i])
                 //: an owned weapon and its bonus in percent
-                owned << tr("%1 (+%2%)").arg(table[i].Name, QString::number(percent[i]));
+                owned << tr("%1 (+%2%)").arg(shownDataName(table[i].Name), QString::number(percent[i]));
         }
     };
     list(weapons_.WeaponsWW, weapons_.readWW, hero_.OwnedWW, hero_.PercentWW);
@@ -139,7 +140,7 @@ void FHeroModel::ShowHero()
     for (int i = 0; i < int(hero_.Kills.size()); ++i) {
         if (hero_.Kills[i] > 0)
             //: a beaten monster and how many of it
-            beaten << tr("%1 (%2)").arg(monsters_.Monsters.value(i).Name, QString::number(hero_.Kills[i]));
+            beaten << tr("%1 (%2)").arg(shownDataName(monsters_.Monsters.value(i).Name), QString::number(hero_.Kills[i]));
     }
     ctl(QStringLiteral("Stwory")).items = beaten;
 

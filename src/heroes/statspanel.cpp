@@ -8,6 +8,14 @@
 namespace pel {
 namespace {
 
+// The damage modifier's levels are dice, with the Polish die's letter "k":
+// they go through the translations like every other die.
+constexpr int kModifierRow = 5;
+constexpr const char* kModifierLevels[] = {
+    //: dice levels of the damage modifier ("k" is the die)
+    QT_TRANSLATE_NOOP("Panels", "+k4"), QT_TRANSLATE_NOOP("Panels", "+k6"), QT_TRANSLATE_NOOP("Panels", "+k6+2"),
+    QT_TRANSLATE_NOOP("Panels", "+2k6"), QT_TRANSLATE_NOOP("Panels", "+2k6+3")};
+
 const std::array<QStringList, 7>& levelCaptions()
 {
     static const std::array<QStringList, 7> captions{{
@@ -94,7 +102,7 @@ void StatsPanel::layOut()
         const QStringList& captions = levelCaptions()[row];
         for (int k = 0; k < captions.size(); ++k) {
             Control& level = host_.ctl(levelLabel(row, k + 1));
-            level.text = captions[k];
+            level.text = row == kModifierRow ? tr(kModifierLevels[k]) : captions[k];
             level.colour = k > 0 ? Colour::buttonText() : (creation ? Colour::red() : Colour::black());
         }
     }

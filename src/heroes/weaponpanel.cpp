@@ -1,5 +1,6 @@
 #include "heroes/weaponpanel.h"
 
+#include "catalogues/datanames.h"
 #include "catalogues/vocabulary.h"
 #include "dice/kosci.h"
 #include "shell/formmodel.h"
@@ -103,7 +104,7 @@ void WeaponPanel::FillWeaponLists()
         Control& list = host_.ctl(name(s.list));
         list.items.clear();
         for (int i = 0; i < count; ++i)
-            list.items << s.table[i].Name;
+            list.items << shownDataName(s.table[i].Name);
         list.currentRow = -1;
     }
 }
@@ -117,7 +118,7 @@ void WeaponPanel::pick(const Side& s)
         return;
     int index = -1;
     for (int i = 0; i < s.table.size(); ++i) {
-        if (s.table[i].Name == text) {
+        if (shownDataName(s.table[i].Name) == text) {
             index = i;
             break;
         }
@@ -126,7 +127,7 @@ void WeaponPanel::pick(const Side& s)
         return;
     s.selected = qint16(index);
     const WeaponRecord& w = s.table[index];
-    host_.ctl(name(s.nazwa)).text = w.Name;
+    host_.ctl(name(s.nazwa)).text = shownDataName(w.Name);
     host_.ctl(name(s.dmg)).text = Kosci::DiceText(w.Damage);
     host_.ctl(name(s.cena)).text = QString::number(w.Price);
     host_.ctl(name(s.opis)).text = notes(w, s.melee, variant_);

@@ -1,6 +1,7 @@
 #include "shell/formmodel.h"
 
 #include "datafiles/dataerror.h"
+#include "shell/filetexts.h"
 
 #include <QJsonArray>
 
@@ -47,14 +48,19 @@ QJsonObject FormModel::controlsState() const
     for (auto it = controls_.cbegin(); it != controls_.cend(); ++it) {
         const Control& c = it.value();
         QJsonObject o;
-        o[QLatin1String("text")] = c.text;
-        o[QLatin1String("toolTip")] = c.toolTip;
+        // In Polish whatever the windows show (shell/filetexts.h); the
+        // windows that keep their state show no name a player typed.
+        o[QLatin1String("text")] = FileTexts::toFile(c.text);
+        o[QLatin1String("toolTip")] = FileTexts::toFile(c.toolTip);
         if (c.colour)
             o[QLatin1String("colour")] = c.colour->isButtonText() ? -1.0 : double(c.colour->value());
         o[QLatin1String("visible")] = c.visible;
         o[QLatin1String("enabled")] = c.enabled;
         o[QLatin1String("checked")] = c.checked;
-        o[QLatin1String("items")] = QJsonArray::fromStringList(c.items);
+        QStringList items;
+        for (const QString& item : c.items)
+            items << FileTexts::toFile(item);
+        o[QLatin1String("items")] = QJsonArray::fromStringList(items);
         o[QLatin1String("currentRow")] = c.currentRow;
         o[QLatin1String("picture")] = c.picture;
         out[it.key()] = o;
@@ -87,8 +93,8 @@ void FormModel::restoreControls(const QJsonObject& state)
                 badControl(name);
             return v.toBool();
         };
-        c.text = text("text");
-        c.toolTip = text("toolTip");
+        c.text = FileTexts::toShown(text("text"));
+        c.toolTip = FileTexts::toShown(text("toolTip"));
         c.picture = text("picture");
         c.visible = flag("visible");
         c.enabled = flag("enabled");
@@ -109,7 +115,7 @@ void FormModel::restoreControls(const QJsonObject& state)
         for (const QJsonValue& item : items.toArray()) {
             if (!item.isString())
                 badControl(name);
-            c.items << item.toString();
+            c.items << FileTexts::toShown(item.toString());
         }
         const QJsonValue row = o.value(QLatin1String("currentRow"));
         if (!row.isDouble() || row.toDouble() != double(row.toInt()) || row.toInt() < -1

@@ -262,10 +262,45 @@ private slots:
         QFETCH(int, status);
         QTemporaryDir tree;
         put(tree.filePath(u"pelmorian-build-tree"_s), "");
-        const PlayFolder::StartPlan plan = PlayFolder::planStart(QStringList{u"pelmorian"_s} + arguments, tree.path());
+        const PlayFolder::StartPlan plan = PlayFolder::planStart(QStringList{u"pelmorian"_s} + arguments, tree.path(), {});
         QCOMPARE(plan.exitStatus, status);
         QCOMPARE(plan.folder, QString());
         QCOMPARE(plan.refusal, QString());
+    }
+
+    // --lang over the desktop's languages; an empty language: the program
+    // ends with status 2.
+    void languages_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("system");
+        QTest::addColumn<QString>("language");
+        const QStringList english{u"en-GB"_s, u"en"_s};
+        QTest::newRow("--lang pl over an English desktop") << QStringList{u"--lang"_s, u"pl"_s} << english << u"pl"_s;
+        QTest::newRow("--lang en over a Polish desktop") << QStringList{u"--lang=en"_s} << QStringList{u"pl-PL"_s} << u"en"_s;
+        QTest::newRow("--lang EN") << QStringList{u"--lang"_s, u"EN"_s} << QStringList() << u"en"_s;
+        QTest::newRow("unknown language") << QStringList{u"--lang"_s, u"de"_s} << english << QString();
+        QTest::newRow("empty language") << QStringList{u"--lang="_s} << english << QString();
+        QTest::newRow("a region is no language") << QStringList{u"--lang"_s, u"en-US"_s} << english << QString();
+        QTest::newRow("desktop in English") << QStringList() << english << u"en"_s;
+        QTest::newRow("first the game has") << QStringList() << QStringList{u"de-DE"_s, u"en-US"_s, u"pl"_s} << u"en"_s;
+        QTest::newRow("Polish desktop") << QStringList() << QStringList{u"pl-PL"_s, u"en-US"_s} << u"pl"_s;
+        QTest::newRow("none the game has") << QStringList() << QStringList{u"de-DE"_s, u"fr"_s} << u"pl"_s;
+        QTest::newRow("C locale") << QStringList() << QStringList{u"C"_s} << u"pl"_s;
+        QTest::newRow("no languages at all") << QStringList() << QStringList() << u"pl"_s;
+    }
+    void languages()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, system);
+        QFETCH(QString, language);
+        QTemporaryDir tree;
+        put(tree.filePath(u"pelmorian-build-tree"_s), "");
+        const PlayFolder::StartPlan plan =
+            PlayFolder::planStart(QStringList{u"pelmorian"_s} + arguments, tree.path(), system);
+        QCOMPARE(plan.exitStatus, language.isEmpty() ? 2 : -1);
+        if (!language.isEmpty())
+            QCOMPARE(plan.language, language);
     }
 
     void theFolderOptionPlaysThere()
@@ -276,7 +311,7 @@ private slots:
         QVERIFY(QFile::link(data.path(), install.filePath(u"share"_s)));
         // No share/pelmorian beside bin: a broken install, refused.
         PlayFolder::StartPlan plan = PlayFolder::planStart(
-            {u"pelmorian"_s, u"--folder"_s, home.filePath(u"gra"_s)}, install.filePath(u"bin"_s));
+            {u"pelmorian"_s, u"--folder"_s, home.filePath(u"gra"_s)}, install.filePath(u"bin"_s), {});
         QCOMPARE(plan.exitStatus, -1);
         QVERIFY2(plan.refusal.startsWith(u"Brak danych gry w folderze"_s), qPrintable(plan.refusal));
         QVERIFY(!QFileInfo::exists(home.filePath(u"gra"_s)));
@@ -285,7 +320,7 @@ private slots:
         QDir(install.path()).mkdir(u"share"_s);
         QVERIFY(QFile::link(data.path(), install.filePath(u"share/pelmorian"_s)));
         plan = PlayFolder::planStart({u"pelmorian"_s, u"--folder"_s, home.filePath(u"gra"_s)},
-                                     install.filePath(u"bin"_s));
+                                     install.filePath(u"bin"_s), {});
         QCOMPARE(plan.refusal, QString());
         QCOMPARE(plan.folder, home.filePath(u"gra"_s));
         QCOMPARE(plan.dataSet, install.filePath(u"share/pelmorian"_s));

@@ -1,5 +1,6 @@
 #include "shownwords.h"
 
+#include "catalogues/datanames.h"
 #include "catalogues/monsters.h"
 #include "catalogues/vocabulary.h"
 #include "catalogues/weapons.h"
@@ -54,7 +55,7 @@ bool hasLetter(const QString& text)
 // names the windows show as the data set spells them.
 QStringList vocabularyNames()
 {
-    QStringList names{QStringLiteral("10 x ammo +k6"), QStringLiteral("Król Zagłady")};
+    QStringList names{QStringLiteral("10 x ammo +k6"), shownDataName(QString::fromUtf8(kFinalMonster))};
     for (const SpellRow& r : spellRows())
         names << shownName(r.id) << shownPanelName(r.id);
     for (const SpecialItemRow& r : specialItemRows())
@@ -70,11 +71,11 @@ QStringList vocabularyNames()
     return names;
 }
 
-// Controls that show a name as a file or the player gave it.
+// Controls that show a name as a file or the player gave it. (The monster's
+// name is shown through the translations, and held to them.)
 bool showsAName(const QString& control)
 {
-    static const QSet<QString> named{QStringLiteral("Imie"), QStringLiteral("Moname"), QStringLiteral("klasa"),
-                                     QStringLiteral("Plik")};
+    static const QSet<QString> named{QStringLiteral("Imie"), QStringLiteral("klasa"), QStringLiteral("Plik")};
     return named.contains(control);
 }
 
@@ -88,12 +89,20 @@ ShownWords::ShownWords(const QString& tsFile)
     QXmlStreamReader xml(&file);
     QString context;
     QHash<QString, QStringList> joined;
+    // A translation's file holds what the windows show in its <translation>
+    // elements; the source language's shows its sources.
+    QString shownIn = QStringLiteral("source");
     while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("name")) {
+        if (xml.name() == QLatin1String("TS")) {
+            const QString language = xml.attributes().value(QLatin1String("language")).toString();
+            const QString source = xml.attributes().value(QLatin1String("sourcelanguage")).toString();
+            if (language.section(QLatin1Char('_'), 0, 0) != source.section(QLatin1Char('_'), 0, 0))
+                shownIn = QStringLiteral("translation");
+        } else if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
+        } else if (xml.name() == shownIn) {
             const QString source = words(xml.readElementText());
             ++count_;
             static const QRegularExpression marker(QStringLiteral("%\\d"));
@@ -129,14 +138,18 @@ void ShownWords::allowNames(const QStringList& names)
 
 bool ShownWords::allowGameNames()
 {
-    allowNames(meleeWeaponNames());
-    allowNames(rangedWeaponNames());
+    // As the windows show them: through the translations of the data set's
+    // names.
+    for (const QStringList& names : {meleeWeaponNames(), rangedWeaponNames()}) {
+        for (const QString& name : names)
+            allowNames({shownDataName(name)});
+    }
     allowNames(vocabularyNames());
     allowNames({QStringLiteral("Pelmorian")}); // the program's name, the messages' title
     try {
         for (const MonsterRecord& m :
              readMonsters(QStringLiteral("monsters.cfg"), MonsterCatalogue::PrefightCapacity).Monsters)
-            allowNames({m.Name});
+            allowNames({shownDataName(m.Name)});
     } catch (const DataError&) {
         return false;
     }

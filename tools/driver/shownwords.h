@@ -12,9 +12,10 @@ class QWidget;
 namespace pel::drive {
 
 // Whether every text a window shows comes from the translations
-// (translations/pelmorian_pl.ts): a text set from a literal that does not go
-// through tr() is missing there, and would stay Polish in any other
-// language. A source with %1, %2... stands for the text with something in
+// (translations/pelmorian_pl.ts, or a translation's file such as
+// pelmorian_en.ts, whose translations are then what the windows show): a
+// text set from a literal that does not go through tr() is missing there,
+// and would stay Polish in any other language. A source with %1, %2... stands for the text with something in
 // their places: anything where the source has words of its own ("Plik %1,
 // wiersz %2: %3"); where it is little more than its places ("%1 (%2)",
 // "%1k%2"), only what the check takes as shown rightly itself (a number, a
@@ -23,9 +24,9 @@ namespace pel::drive {
 // space or a wrap changes nothing.
 //
 // Not held to it: texts with no letter (numbers, "+", "--"), what a player
-// types (text boxes), and the names the program takes from its files and
-// shows as they are: weapons, monsters, and the spells, items and classes
-// hero files name.
+// types (text boxes), and the names the program takes from its files:
+// weapons, monsters, and the spells, items and classes hero files name, as
+// the translations of the data set and the vocabulary show them.
 class ShownWords {
 public:
     // Reads the sources of a .ts file; isValid() says whether it could.
@@ -36,7 +37,7 @@ public:
     // Names shown as files give them.
     void allowNames(const QStringList& names);
     // The weapon names, the monsters of monsters.cfg in the working folder,
-    // and the rules' vocabulary. False when the catalogue did not read (a
+    // and the rules' vocabulary, as the language in use shows them. False when the catalogue did not read (a
     // broken one shows no monster names; ask again later).
     bool allowGameNames();
 

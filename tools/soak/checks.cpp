@@ -6,6 +6,7 @@
 #include "datafiles/wznowcfg.h"
 #include "heroes/herorecord.h"
 #include "heroes/prefcfg.h"
+#include "shell/filetexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +114,8 @@ bool messageAllowed(const QString& text)
     // are what counts here.
     QString words = text;
     words.replace(QChar(0x00A0), QLatin1Char(' '));
-    return matchesAny(allowedMessages(), words);
+    // Judged in Polish whatever the language shown.
+    return matchesAny(allowedMessages(), words) || matchesAny(allowedMessages(), FileTexts::toFile(words));
 }
 
 bool warningAllowed(const QString& text) { return matchesAny(allowedWarnings(), text); }

@@ -5,7 +5,7 @@
 //
 //   pel_soak [--games N] [--seed S] [--actions K] [--jobs J] [--data DIR]
 //            [--faults] [--action-limit SECONDS] [--strong-every N]
-//            [--goal-budget K] [--trace] [--no-close]
+//            [--goal-budget K] [--trace] [--no-close] [--lang pl|en]
 //
 // Game i plays with seed S+i, whatever the number of jobs, so any finding
 // replays alone with --seed <its seed> --games 1 --trace. The games run in
@@ -17,6 +17,7 @@
 #include "player.h"
 #include "watchdog.h"
 
+#include "app/language.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QMap>
 #include <QEventLoop>
 #include <QProcess>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -98,7 +100,7 @@ struct Totals {
 {
     std::fprintf(stderr, "usage: pel_soak [--games N] [--seed S] [--actions K] [--jobs J] [--data DIR] [--faults]\n"
                          "                [--action-limit SECONDS] [--strong-every N] [--goal-budget K] [--trace]\n"
-                         "                [--no-close]\n"
+                         "                [--no-close] [--lang pl|en]\n"
                          "       pel_soak --crash [--games N] [--seed S] [--jobs J] [--actions K]   (kills and restarts)\n"
                          "       pel_soak --kill-steps [--seed S] [--jobs J]   (a kill before each rename of each step)\n");
     std::exit(2);
@@ -138,6 +140,8 @@ Options parse(int argc, char** argv)
                 o.player.trace = true;
             else if (a == "--no-close")
                 o.player.closeWindows = false;
+            else if (a == "--lang")
+                o.player.language = QString::fromLocal8Bit(value().c_str());
             else if (a == "--worker")
                 o.worker = true;
             else if (a == "--crash")
@@ -177,6 +181,25 @@ Options parse(int argc, char** argv)
     if (!o.seedGiven)
         o.seed = quint64(QDateTime::currentMSecsSinceEpoch());
     return o;
+}
+
+// The windows' language as the program installs it, from the build's
+// translations; an unknown one ends the run.
+std::unique_ptr<QTranslator> speak(const QString& language)
+{
+    if (!pel::Language::available().contains(language)) {
+        std::fprintf(stderr, "pel_soak: no language %s\n", qPrintable(language));
+        std::exit(2);
+    }
+    std::unique_ptr<QTranslator> translation =
+        pel::Language::load(language, QStringLiteral(PEL_QM_DIR), QStringLiteral(PEL_TS_DIR));
+    if (translation)
+        QCoreApplication::installTranslator(translation.get());
+    else if (language != pel::Language::available().constFirst()) {
+        std::fprintf(stderr, "pel_soak: the translation into %s cannot be loaded\n", qPrintable(language));
+        std::exit(2);
+    }
+    return translation;
 }
 
 void print(const QString& line)
@@ -369,6 +392,7 @@ int runWorkers(const Options& o, char* self, Totals& totals)
                          QStringLiteral("--data"), o.dataDir};
         if (!o.player.closeWindows)
             args << QStringLiteral("--no-close");
+        args << QStringLiteral("--lang") << o.player.language;
         if (o.player.faults)
             args << QStringLiteral("--faults");
         if (o.player.trace)
@@ -505,6 +529,7 @@ int main(int argc, char** argv)
         QApplication app(argc, argv);
         pel::soak::installCrashNote();
         pel::prepareApplication();
+        const auto translation = speak(o.player.language);
         // A blinking text cursor would make two records of one game differ.
         if (!o.player.record.isEmpty())
             QApplication::setCursorFlashTime(0);
@@ -535,5 +560,6 @@ int main(int argc, char** argv)
     pel::soak::installCrashNote();
     // As the program sets itself up; each game then starts its windows anew.
     pel::prepareApplication();
+    const auto translation = speak(o.player.language);
     return runGames(o, o.seed, o.games);
 }

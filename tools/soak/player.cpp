@@ -292,9 +292,12 @@ namespace {
 
 // Texts on the screen (windows and messages) that do not come from the
 // translations, each once per run.
-QStringList untranslatedTexts()
+QStringList untranslatedTexts(const QString& language)
 {
-    static ShownWords words(QStringLiteral(PEL_TS_FILE));
+    // The texts of the language shown: an English window showing a Polish
+    // text is a finding.
+    static const QString tsFile = QStringLiteral(PEL_TS_DIR "/pelmorian_%1.ts").arg(language);
+    static ShownWords words(tsFile);
     // The monsters' names come from the data set; a fault may have broken
     // monsters.cfg for the moment.
     static bool named = false;
@@ -303,7 +306,7 @@ QStringList untranslatedTexts()
     static QSet<QString> reported;
     QStringList texts;
     if (!words.isValid())
-        texts << QStringLiteral("%1 cannot be read").arg(QStringLiteral(PEL_TS_FILE));
+        texts << QStringLiteral("%1 cannot be read").arg(tsFile);
     for (FormView* w : visibleWindows())
         texts << words.missing(w);
     for (QMessageBox* box : visibleAlerts())
@@ -322,7 +325,7 @@ QStringList untranslatedTexts()
 
 void Game::checkAfter(const QString& action)
 {
-    for (const QString& t : untranslatedTexts())
+    for (const QString& t : untranslatedTexts(options_.language))
         finding(QStringLiteral("a text on the screen is not in the translations: %1 (after: %2)").arg(t, action));
     const QStringList broken = checkWorkingFiles();
     for (const QString& b : broken)

@@ -15,6 +15,7 @@ struct PlayerOptions {
     int goalBudget = 200;        // actions the goal-directed player has to reach the next window
     bool trace = false;          // every action to stderr, for replaying a finding
     bool closeWindows = true;    // now and then use a frame's close button
+    QString language = QStringLiteral("pl"); // the windows' language (--lang); the shown texts are held to its .ts
 
     // The crash soak's child: one run of the program in a folder the runs
     // before it (killed, closed) played in, judged against their ledger.
