@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Rysik Ślusarski</source>
-        <translation>Locksmith&apos;s Scriber</translation>
+        <translation>Locksmith&apos;s Awl</translation>
     </message>
     <message>
         <source>Oczożłop</source>
@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>Opis</source>
-        <translation>Description</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Czar do rzucenia tylko na planszy</source>
@@ -1381,7 +1381,7 @@ Now playing: %2, %3.</translation>
     </message>
     <message>
         <source>Tura numer:</source>
-        <translation>Turn number:</translation>
+        <translation>Turn no.:</translation>
     </message>
     <message>
         <source>Towar raz kupiony nie podlega zwrotowi !!!</source>

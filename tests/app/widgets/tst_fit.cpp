@@ -6,9 +6,9 @@
 // its control gives it. English may not use a smaller font than Polish, nor
 // make two controls overlap that do not overlap in Polish.
 //
-// Until the English translation is built, English here is a
-// pseudo-translation: every word 40% longer, accents kept, places (%1) and
-// line breaks as they are. kRealEnglish switches to the real one.
+// English is the game's own translation; with kRealEnglish false it is a
+// pseudo-translation instead (every word 40% longer, accents kept, places
+// (%1) and line breaks as they are), to see where a new text has no room.
 
 #include "app/registerwindows.h"
 #include "app/startup.h"
@@ -60,7 +60,7 @@ namespace {
 
 // false: the pseudo-translation below; true: translations/pelmorian_en.ts as
 // the build compiles it.
-constexpr bool kRealEnglish = false;
+constexpr bool kRealEnglish = true;
 
 // Each run of letters grows by 40% (its own first letters again, so accents
 // stay), places such as %1 and %n are kept, so patterns fill as before.
@@ -98,6 +98,17 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
+
+// A font no smaller than the Polish one passes: a window that narrows its
+// title's letters to fit the Polish text may leave a shorter English one at
+// the design's width (stretch 0 is the font's own, 100).
+bool smallerFont(const QFont& english, const QFont& polish)
+{
+    const auto stretch = [](const QFont& f) { return f.stretch() == 0 ? 100 : f.stretch(); };
+    return english.family() != polish.family() || english.pointSizeF() < polish.pointSizeF()
+        || english.pixelSize() < polish.pixelSize() || stretch(english) < stretch(polish)
+        || english.weight() != polish.weight();
+}
 
 std::unique_ptr<QTranslator> english()
 {
@@ -553,61 +564,11 @@ const std::map<QString, QString> kPolishExceptions{
     {u"FHero/klasa"_s, u"the longest class name overruns the sheet's class box by a few pixels, as designed"_s},
 };
 
-// Where the pseudo-translation's 40% do not fit today: each wants a shorter
-// English text, or a wrap or a wider box where the layout has room. A run
-// with this list emptied names each with its box and the text's size; with
-// the real English (kRealEnglish) the list is to be emptied and whatever
-// still fails fixed. "font:" marks a control whose font the window narrows
-// to fit a long text.
+// English texts allowed not to fit, each waiting for a shorter translation
+// (none today; with the pseudo-translation, the run names every text that
+// does not fit, with its box and its size). "font:" marks a control whose
+// font the window narrows to fit a long text.
 const std::set<QString> kShorterEnglish{
-    u"CTmhero/BSopis"_s,
-    u"CTmhero/Czarn_5"_s,
-    u"CTmhero/Label1"_s,
-    u"CTmhero/Label11_2"_s,
-    u"CTmhero/Label2"_s,
-    u"CTmhero/Label4_3"_s,
-    u"CTmhero/Label6_1"_s,
-    u"CTmhero/Label6_2"_s,
-    u"CTmhero/Label6_5"_s,
-    u"CTmhero/Label6_6"_s,
-    u"CTmhero/Spec_0"_s,
-    u"CTmhero/Spec_1"_s,
-    u"CTmhero/klasa_8"_s,
-    u"CTsklep/Czarn_5"_s,
-    u"CTsklep/Label1"_s,
-    u"CTsklep/Label11_2"_s,
-    u"CTsklep/Label14"_s,
-    u"CTsklep/Label15"_s,
-    u"CTsklep/Label2"_s,
-    u"CTsklep/Label4_2"_s,
-    u"CTsklep/Label6_1"_s,
-    u"CTsklep/Label6_3"_s,
-    u"CTsklep/Label6_4"_s,
-    u"CTsklep/Label6_6"_s,
-    u"CTsklep/Spec_0"_s,
-    u"CTsklep/Spec_1"_s,
-    u"CTsklep/Spec_2"_s,
-    u"CTsklep/Spec_3"_s,
-    u"FHero/HeroClose(face)"_s,
-    u"Fight/Czar#6"_s,
-    u"Fight/Label1"_s,
-    u"Fight/Label2_1"_s,
-    u"Fight/Label2_2"_s,
-    u"Fight/Label2_3"_s,
-    u"Fight/Label2_4"_s,
-    u"Fight/Label2_5"_s,
-    u"Fight/Label2_6"_s,
-    u"Fight/Label2_7"_s,
-    u"Fight/Label2_9"_s,
-    u"Main/Label2"_s,
-    u"Main/Label3"_s,
-    u"Main/Label4"_s,
-    u"Prefight/Label1"_s,
-    u"Prefight/Label2_1"_s,
-    u"Prefight/Label3"_s,
-    u"Prefight/label4_0"_s,
-    u"Prefight/label4_4"_s,
-    u"font:Prefight/Label1"_s,
 };
 
 Sheet run(const QString& scenario, QTranslator* translation)
@@ -726,7 +687,7 @@ private slots:
         }
         for (const auto& [key, m] : other.texts) {
             const auto pl = polish.texts.find(key);
-            if (pl != polish.texts.end() && pl->second.font != m.font && !kShorterEnglish.count(u"font:"_s + key))
+            if (pl != polish.texts.end() && smallerFont(m.font, pl->second.font) && !kShorterEnglish.count(u"font:"_s + key))
                 report << u"English font of %1 is %2, Polish %3"_s.arg(key, m.font.toString(), pl->second.font.toString());
         }
         for (const QString& pair : other.overlaps) {
