@@ -1,7 +1,7 @@
 // Renders a window of the game to a PNG without a display, for checking the
 // layouts by eye, and for the screenshot the build installs:
 //   pel_screenshot <window> <out.png> [--dir folder] [--data folder]
-//                  [--seed n] [--click name]... [--grab window]
+//                  [--seed n] [--lang en] [--click name]... [--grab window]
 //                  [--crop x,y,w,h] [--zoom n]
 // The program starts as usual (title and roster), then the named window is
 // shown and grabbed. Runs in a fresh temporary folder unless --dir names one,
@@ -34,6 +34,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <optional>
 
@@ -93,6 +94,17 @@ int main(int argc, char** argv)
             grab = args[++i];
         } else if (args[i] == QLatin1String("--seed") && i + 1 < args.size()) {
             seed = args[++i].toUInt();
+        } else if (args[i] == QLatin1String("--lang") && i + 1 < args.size()) {
+            // The build's compiled translation; Polish needs none.
+            const QString language = args[++i];
+            if (language != QLatin1String("pl")) {
+                auto* translation = new QTranslator(&app);
+                if (!translation->load(QStringLiteral("pelmorian_") + language, QStringLiteral(PEL_QM_DIR))) {
+                    err << "pel_screenshot: no translation " << language << " in " << PEL_QM_DIR << "\n";
+                    return 2;
+                }
+                QCoreApplication::installTranslator(translation);
+            }
         } else if (args[i] == QLatin1String("--click") && i + 1 < args.size()) {
             clicks << args[++i];
         } else if (args[i] == QLatin1String("--zoom") && i + 1 < args.size()) {
@@ -106,7 +118,7 @@ int main(int argc, char** argv)
         }
     }
     if (positional.size() != 2) {
-        err << "usage: pel_screenshot <window> <out.png> [--dir folder] [--data folder] [--seed n] [--click name]...\n"
+        err << "usage: pel_screenshot <window> <out.png> [--dir folder] [--data folder] [--seed n] [--lang en] [--click name]...\n"
                "                      [--grab window] [--crop x,y,w,h] [--zoom n]\n";
         return 2;
     }
