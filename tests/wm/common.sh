@@ -2,6 +2,10 @@
 # an X window manager sees them, with xdotool, xprop and xwininfo on
 # $DISPLAY. The caller sets up `failures=0`.
 
+# The windows' titles in the language the round plays in (wmcheck.sh
+# sets them for --lang en); Polish unless told.
+: "${title_creation:=Tworzenie bohatera}" "${title_shop:=Sklep }" "${title_sheet:=Bohater}"
+
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
 
@@ -41,7 +45,7 @@ play_round() {
   # The starting points have the focus at start; the first "Stwórz"
   # follows them in the order of play.
   press Tab Return
-  if creation=$(window "Tworzenie bohatera"); then
+  if creation=$(window "$title_creation"); then
     expect_active "$creation" "creation active after Stwórz by Enter"
     # The name field has the focus as creation opens.
     press ctrl+a
@@ -75,11 +79,11 @@ play_round() {
 
   # "Zacznij": the shop, and its hero sheet closed by Escape.
   click_at $((X + 71)) $((Y + 319))
-  if shop=$(window "Sklep "); then
+  if shop=$(window "$title_shop"); then
     expect_active "$shop" "shop active"
     eval "$(geometry "$shop")"
     click_at $((X + 331)) $((Y + 21))
-    if sheet=$(window "Bohater"); then
+    if sheet=$(window "$title_sheet"); then
       expect_active "$sheet" "hero sheet active"
       press Escape
       expect_active "$shop" "shop active after the hero sheet"

@@ -2,11 +2,17 @@
 # Starts the real program under Xvfb with openbox and checks, through the
 # window manager's own view (xprop, wmctrl, xdotool), the frames the windows
 # ask for, which window is in front and which one has the focus.
-#   wmcheck.sh <pelmorian binary> <game data folder>
+#   wmcheck.sh <pelmorian binary> <game data folder> [pl|en]
 # Skips (exit 77) when the X tools are not installed.
 set -u
 bin=$(realpath "$1")
 data=$(realpath "$2")
+# The round in the language given (pl by default): the program gets --lang,
+# and the windows are found by their titles in that language.
+lang=${3:-pl}
+if [ "$lang" = en ]; then
+  title_creation="Hero creation" title_shop="Shop " title_sheet="Hero"
+fi
 for tool in Xvfb openbox xdotool wmctrl xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -33,7 +39,7 @@ pids+=($!)
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
 cp -r "$data/." "$work/"
-(cd "$work" && exec "$bin") >"$work/program.log" 2>&1 &
+(cd "$work" && exec "$bin" --lang "$lang") >"$work/program.log" 2>&1 &
 pids+=($!)
 
 here=$(dirname "$(realpath "$0")")
@@ -118,7 +124,7 @@ xdotool mousemove $((X + 60)) $((Y + 277)) sleep 0.1 click 1
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 12
 xdotool mousemove $((X + 44)) $((Y + 132)) sleep 0.1 click 1
-if creation=$(window "Tworzenie bohatera"); then
+if creation=$(window "$title_creation"); then
   check_frame "$creation" "creation" fixed
   expect_active "$creation" "creation active"
   eval "$(geometry "$creation")"
@@ -130,14 +136,14 @@ if creation=$(window "Tworzenie bohatera"); then
 else
   fail "no creation window"
 fi
-if shop=$(window "Sklep "); then
+if shop=$(window "$title_shop"); then
   check_frame "$shop" "shop" fixed
   expect_active "$shop" "shop active"
   eval "$(geometry "$shop")"
   shopX=$X shopY=$Y
   # The hero sheet, closed by Escape, then by its frame: the shop goes on.
   xdotool mousemove $((shopX + 331)) $((shopY + 21)) sleep 0.1 click 1
-  if sheet=$(window "Bohater"); then
+  if sheet=$(window "$title_sheet"); then
     check_frame "$sheet" "hero sheet" fixed
     expect_active "$sheet" "hero sheet active"
     xdotool key Escape
@@ -146,7 +152,7 @@ if shop=$(window "Sklep "); then
     fail "no hero sheet"
   fi
   xdotool mousemove $((shopX + 331)) $((shopY + 21)) sleep 0.1 click 1
-  if sheet=$(window "Bohater"); then
+  if sheet=$(window "$title_sheet"); then
     wmctrl -ic "$sheet"
     expect_active "$shop" "shop active after the sheet was closed by its frame"
   else
@@ -169,12 +175,12 @@ fi
 if [ -n "${shop:-}" ]; then
   mkdir -p "$work/other"
   cp -r "$data/." "$work/other/"
-  (cd "$work/other" && exec "$bin") >"$work/other.log" 2>&1 &
+  (cd "$work/other" && exec "$bin" --lang "$lang") >"$work/other.log" 2>&1 &
   pids+=($!)
   # The first copy's roster went at "Zacznij": this one is the other copy's.
   if other=$(window "MainGame"); then
     expect_active "$other" "a copy in another folder plays, in front"
-    (cd "$work" && exec "$bin") >"$work/second.log" 2>&1 &
+    (cd "$work" && exec "$bin" --lang "$lang") >"$work/second.log" 2>&1 &
     second=$!
     pids+=($second)
     if box=$(window "Pelmorian"); then
