@@ -210,12 +210,12 @@ void use(const QList<std::pair<QString, QString>>& sourceAndShown)
     toShownTable().settle();
 }
 
-bool useTsFile(const QString& path)
+std::optional<QList<TsMessage>> readTsFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QList<std::pair<QString, QString>> pairs;
+        return std::nullopt;
+    QList<TsMessage> messages;
     QXmlStreamReader xml(&file);
     QString source;
     while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
@@ -225,13 +225,24 @@ bool useTsFile(const QString& path)
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString shown = xml.readElementText();
-            if (finished)
-                pairs.append({source, shown});
+            messages.append({source, xml.readElementText(), finished});
         }
     }
     if (xml.hasError())
+        return std::nullopt;
+    return messages;
+}
+
+bool useTsFile(const QString& path)
+{
+    const std::optional<QList<TsMessage>> messages = readTsFile(path);
+    if (!messages)
         return false;
+    QList<std::pair<QString, QString>> pairs;
+    for (const TsMessage& m : *messages) {
+        if (m.finished)
+            pairs.append({m.source, m.translation});
+    }
     use(pairs);
     return true;
 }

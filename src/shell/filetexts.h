@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 // Texts a window keeps in a file of its own (the fight's and the pre-fight's
@@ -18,6 +19,14 @@ namespace pel::FileTexts {
 // pairs them; %1, %2... stand for parts that are themselves turned, or kept
 // as they are (numbers, names typed). An empty list: Polish, nothing turns.
 void use(const QList<std::pair<QString, QString>>& sourceAndShown);
+// A .ts file's messages in order: each source with its translation, and
+// whether the translation is finished. None when the file cannot be read.
+struct TsMessage {
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+std::optional<QList<TsMessage>> readTsFile(const QString& path);
 // The pairs of a .ts file (its finished translations). False when it cannot
 // be read; nothing changes then.
 bool useTsFile(const QString& path);

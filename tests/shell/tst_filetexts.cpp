@@ -1,9 +1,7 @@
 #include "shell/filetexts.h"
 
-#include <QFile>
 #include <QHash>
 #include <QTest>
-#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 using namespace pel;
@@ -64,27 +62,18 @@ private slots:
     // they were written; every finished translation is some text's alone.
     void everyTranslationIsOneTextsOnly()
     {
-        QFile file(tsFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(&file);
+        const std::optional<QList<FileTexts::TsMessage>> messages = FileTexts::readTsFile(tsFile());
+        QVERIFY(messages);
         QHash<QString, QString> sourceOf;
-        QString source;
         int finished = 0;
-        while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == "source"_L1) {
-                source = xml.readElementText();
-            } else if (xml.name() == "translation"_L1) {
-                QVERIFY2(xml.attributes().value("type"_L1).isEmpty(), qPrintable(u"unfinished: "_s + source));
-                const QString shown = xml.readElementText();
-                ++finished;
-                const QString other = sourceOf.value(shown, source);
-                QVERIFY2(other == source, qPrintable(u"\"%1\" and \"%2\" are both \"%3\""_s.arg(other, source, shown)));
-                sourceOf.insert(shown, source);
-            }
+        for (const FileTexts::TsMessage& m : *messages) {
+            QVERIFY2(m.finished, qPrintable(u"unfinished: "_s + m.source));
+            ++finished;
+            const QString other = sourceOf.value(m.translation, m.source);
+            QVERIFY2(other == m.source,
+                     qPrintable(u"\"%1\" and \"%2\" are both \"%3\""_s.arg(other, m.source, m.translation)));
+            sourceOf.insert(m.translation, m.source);
         }
-        QVERIFY(!xml.hasError());
         QVERIFY(finished > 300);
     }
 
