@@ -380,6 +380,8 @@ struct Staged {
     QString name;
     QByteArray target;
     QByteArray temporary;
+    // Open while the file's bytes are on their way to the disk (see stage()).
+    int fd = -1;
 };
 
 struct WriteFailure {
@@ -456,12 +458,45 @@ std::optional<WriteFailure> checkTarget(const QString& name, const QByteArray& t
     return std::nullopt;
 }
 
+// Waits until a staged file is on the disk (when stage() sent it there) and
+// closes it; on a failure, or when writing it failed already (`failed`, an
+// errno), the temporary file goes.
+std::optional<WriteFailure> settle(Staged& s, bool sync = true, int failed = 0)
+{
+    if (s.fd < 0)
+        return std::nullopt;
+    bool ok = failed == 0;
+    int error = failed;
+    if (ok && sync) {
+        ok = ::fsync(s.fd) == 0 || errno == EINVAL;
+        ++syncs;
+        error = ok ? 0 : errno;
+    }
+    if (::close(s.fd) != 0 && ok && errno != EINTR) {
+        ok = false;
+        error = errno;
+    }
+    s.fd = -1;
+    if (!ok) {
+        ::unlink(s.temporary.constData());
+        s.temporary.clear();
+        return WriteFailure{s.name, error};
+    }
+    return std::nullopt;
+}
+
 // Writes the bytes into a new temporary file beside the target. Every step
 // must succeed before a rename may follow: a full disk may only show at
 // fsync() or close(), and a rename after a failed write would put an empty or
 // cut file in place of a good one. (EINVAL from fsync() is a file system that
 // cannot sync at all; the bytes were written, so that one passes, or the game
 // could never save there.)
+//
+// A file kept across power cuts is only sent on its way here, and stays open
+// for settle() to wait for it: a step of several files starts every file's
+// writing before it waits for any, and the disk then takes them in one
+// flush, where syncing each in turn cost a flush per file (four files: 1.3
+// against 2.1 to 4.6 ms here).
 std::optional<WriteFailure> stage(Staged& s, const QByteArray& bytes, Keep keep)
 {
     mode_t mode = 0666;
@@ -481,23 +516,17 @@ std::optional<WriteFailure> stage(Staged& s, const QByteArray& bytes, Keep keep)
 
     const bool injected =
         injectedWriteError != 0 && (injectedWriteFile.isEmpty() || injectedWriteFile == s.name);
-    bool ok = writeAll(fd, bytes, injected);
-    if (ok && keep == Keep::AcrossPowerCuts) {
-        ok = ::fsync(fd) == 0 || errno == EINVAL;
-        ++syncs;
+    const bool written = writeAll(fd, bytes, injected);
+    const int failed = written ? 0 : errno;
+    s.fd = fd;
+    if (written && keep == Keep::AcrossPowerCuts) {
+        // Only a start: whether the bytes got there is settle()'s to learn.
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        return std::nullopt;
     }
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok && errno != EINTR) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(s.temporary.constData());
-        s.temporary.clear();
-        return WriteFailure{s.name, error};
-    }
-    return std::nullopt;
+    return settle(s, false, failed);
 }
+
 
 std::optional<WriteFailure> putInPlace(Staged& s)
 {
@@ -516,6 +545,9 @@ std::optional<WriteFailure> putInPlace(Staged& s)
 void discard(QList<Staged>& staged)
 {
     for (Staged& s : staged) {
+        if (s.fd >= 0)
+            ::close(s.fd);
+        s.fd = -1;
         if (!s.temporary.isEmpty())
             ::unlink(s.temporary.constData());
         s.temporary.clear();
@@ -553,7 +585,10 @@ void replaceFile(const QString& name, const QByteArray& bytes, Keep keep)
     if (path.isEmpty())
         throw DataError(outsideMessage(name));
     Staged s{name, QFile::encodeName(path), {}};
-    if (auto bad = stage(s, bytes, keep))
+    std::optional<WriteFailure> bad = stage(s, bytes, keep);
+    if (!bad)
+        bad = settle(s);
+    if (bad)
         failWrite(*bad);
     if (auto bad = putInPlace(s))
         failWrite(*bad);
@@ -566,6 +601,8 @@ QString replaceFileAt(const QString& path, const QByteArray& bytes, Keep keep)
 {
     Staged s{path, QFile::encodeName(path), {}};
     std::optional<WriteFailure> bad = stage(s, bytes, keep);
+    if (!bad)
+        bad = settle(s);
     if (!bad)
         bad = putInPlace(s);
     return bad ? whyFailed(*bad) : QString();
@@ -743,23 +780,47 @@ void FileBatch::commit() const
             failBatch(*bad, {}, all);
         }
     }
+    // The journal goes on its way with the files, so the disk takes them all
+    // in one flush. It is put in place only once every one of them is there.
+    Staged journal{journalName(), journalEntry(), {}};
+    std::optional<WriteFailure> journalBad;
+    if (journaled) {
+        journalBad = checkTarget(journal.name, journal.target, nullptr);
+        if (!journalBad)
+            journalBad = stage(journal, journalBytes(staged, removals), Keep::AcrossPowerCuts);
+    }
+    const auto dropJournal = [&journal] {
+        if (journal.fd >= 0)
+            ::close(journal.fd);
+        journal.fd = -1;
+        if (!journal.temporary.isEmpty())
+            ::unlink(journal.temporary.constData());
+        journal.temporary.clear();
+    };
+    for (Staged& s : staged) {
+        if (auto bad = settle(s)) {
+            dropJournal();
+            discard(staged);
+            failBatch(*bad, {}, all);
+        }
+    }
     // Writing took a while; a target swapped meanwhile still stops the step
     // before anything is replaced.
     for (const Staged& s : staged) {
         if (auto bad = checkTarget(s.name, s.target, nullptr)) {
+            dropJournal();
             discard(staged);
             failBatch(*bad, {}, all);
         }
     }
 
-    Staged journal{journalName(), journalEntry(), {}};
     if (journaled) {
         QList<QByteArray> targets{journal.target};
         for (const Staged& s : staged)
             targets << s.target;
-        std::optional<WriteFailure> bad = checkTarget(journal.name, journal.target, nullptr);
+        std::optional<WriteFailure> bad = journalBad;
         if (!bad)
-            bad = stage(journal, journalBytes(staged, removals), Keep::AcrossPowerCuts);
+            bad = settle(journal);
         if (!bad && beforeRename)
             beforeRename(journal.name);
         if (!bad && ::rename(journal.temporary.constData(), journal.target.constData()) != 0)
@@ -767,8 +828,7 @@ void FileBatch::commit() const
         if (!bad && !syncFolders(targets))
             bad = WriteFailure{journal.name, errno};
         if (bad) {
-            if (!journal.temporary.isEmpty())
-                ::unlink(journal.temporary.constData());
+            dropJournal();
             ::unlink(journal.target.constData());
             discard(staged);
             failBatch(*bad, {}, all);

@@ -24,6 +24,12 @@ namespace {
 // The three files of the end of a fight, each with an old and a new version.
 const QStringList kFiles{u"hero1.boh"_s, u"gra.cfg"_s, u"sklep.cfg"_s};
 
+// The step's journal, which may fail like any of its files.
+const QString kJournal = u"krok.cfg"_s;
+
+// Files this process holds open.
+int openFiles() { return int(QDir(u"/proc/self/fd"_s).entryList(QDir::Files | QDir::System).size()); }
+
 QByteArray oldBytes(const QString& file) { return "old " + file.toLatin1() + "\r\n"; }
 QByteArray newBytes(const QString& file) { return "new " + file.toLatin1() + "\r\n"; }
 
@@ -80,22 +86,23 @@ void TestFileBatch::failingFile_data()
 
     for (const auto kind : {WriteObstacle::NoSpace, WriteObstacle::InputOutput, WriteObstacle::Folder,
                             WriteObstacle::FolderAtRename}) {
-        for (int i = 0; i < int(kFiles.size()); ++i) {
-            QString remedy = u"usuń to, co zajmuje miejsce pliku %1, i spróbuj ponownie"_s.arg(kFiles[i]);
+        for (int i = 0; i <= int(kFiles.size()); ++i) {
+            const QString file = kFiles.value(i, kJournal);
+            QString remedy = u"usuń to, co zajmuje miejsce pliku %1, i spróbuj ponownie"_s.arg(file);
             if (kind == WriteObstacle::NoSpace)
                 remedy = u"spróbuj ponownie, gdy zwolni się miejsce na dysku"_s;
             else if (kind == WriteObstacle::InputOutput)
                 remedy = u"spróbuj ponownie, gdy przyczyna zostanie usunięta"_s;
-            QTest::addRow("%s, %s", WriteObstacle::kindName(kind), qPrintable(kFiles[i])) << kind << i << remedy;
+            QTest::addRow("%s, %s", WriteObstacle::kindName(kind), qPrintable(file)) << kind << i << remedy;
         }
     }
 }
 
-// Whichever file of a step fails and however, the files end either all old,
-// or (a rename refused at the last moment) new up to the failing one and old
-// from it on; the message names the failing file and says exactly that; no
-// temporary file is left; and the same batch committed again once the cause
-// is gone leaves every file new.
+// Whichever file of a step fails and however, its journal too, the files end
+// either all old, or (a rename refused at the last moment) new up to the
+// failing one and old from it on; the message names the failing file and
+// says exactly that; no temporary file is left, nor a file held open; and
+// the same batch committed again once the cause is gone leaves every file new.
 void TestFileBatch::failingFile()
 {
     QFETCH(WriteObstacle::Kind, kind);
@@ -106,11 +113,14 @@ void TestFileBatch::failingFile()
     for (const QString& f : kFiles)
         dir.write(f, oldBytes(f));
     const WorkDir::FileBatch batch = endOfFight();
-    const QString file = kFiles[failing];
+    const QString file = kFiles.value(failing, kJournal);
 
     WriteObstacle obstacle(kind, file);
+    const int open = openFiles();
     const QString message = messageOf(batch);
-    const int replaced = obstacle.atRename() ? failing : 0;
+    QCOMPARE(openFiles(), open);
+    // The journal is put in place before any file of the step.
+    const int replaced = obstacle.atRename() && file != kJournal ? failing : 0;
     QString expected = u"Nie można zapisać pliku %1: %2. "_s.arg(file, obstacle.why());
     const QStringList written = kFiles.mid(0, replaced);
     if (written.isEmpty())
