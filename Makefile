@@ -78,16 +78,16 @@ run: play
 	@cd $(PLAY) && ../pelmorian
 
 # The sanitizer copy is built and runs its soak beside the normal build and
-# suite, at a lower priority: its soak keeps the cores busy that the suite's
-# serial tests and the build's last links leave idle, and the suite runs
-# almost as on an idle machine. Its output goes to $(ASAN_SUITE_LOG); the
-# end of it is shown when it fails.
+# suite: its soak, at a lower priority, keeps busy the cores that the
+# suite's serial tests and the build's last links leave idle, and the suite
+# runs almost as on an idle machine. Its output goes to $(ASAN_SUITE_LOG);
+# the end of it is shown when it fails.
 ASAN_SUITE_LOG := $(ASAN)/suite.log
 test: EXTRA_PACKAGES := $(CHECK_PACKAGES)
 test: configure
 	@bash scripts/install-deps $(TEST_PACKAGES)
 	@mkdir -p $(ASAN); \
-	nice -n 10 $(MAKE) --no-print-directory sanitizer-suite > $(ASAN_SUITE_LOG) 2>&1 & sanitizer=$$!; \
+	$(MAKE) --no-print-directory sanitizer-suite > $(ASAN_SUITE_LOG) 2>&1 & sanitizer=$$!; \
 	echo "The sanitizer copy builds and runs its soak alongside (its output: $(ASAN_SUITE_LOG))."; \
 	$(MAKE) --no-print-directory suite; status=$$?; \
 	if [ $$status -eq 0 ]; then echo "Waiting for the random play and the stored fuzz findings under the sanitizers..."; fi; \
@@ -107,8 +107,9 @@ suite:
 sanitizer-suite:
 	$(build_sanitizer_copy)
 	@echo "Random play and the stored fuzz findings under the sanitizers..."
-	@# One at a time: each soak spreads its games over every core.
-	@cd $(ASAN) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R '^(soak|soak_faults|tst_fuzzcorpus)$$'
+	@# All three at once: the soaks hand out their games one at a time, so
+	@# between them they keep every core busy to the end.
+	@cd $(ASAN) && QT_QPA_PLATFORM=offscreen nice -n 10 ctest --output-on-failure -j 3 -R '^(soak|soak_faults|tst_fuzzcorpus)$$'
 
 # Only what runs under the sanitizers: the soak and the stored fuzz inputs.
 # The copy keeps its own log: it may build while $(BUILD) does.
