@@ -91,8 +91,14 @@ endmacro()
 # keep every core busy on a first build and keep what a one-line change
 # recompiles small.
 set(PEL_UNITY_BATCH 6 CACHE STRING "Files per batch of the game's libraries' unity build (0: no unity build)")
+# pel_unity_build(<target> [SKIP <source>...]): a file whose file-local names
+# clash with another's is named after SKIP and compiled on its own.
 function(pel_unity_build target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SKIP")
   if(PEL_UNITY_BATCH GREATER 0)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PEL_UNITY_BATCH})
+    if(arg_SKIP)
+      set_source_files_properties(${arg_SKIP} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
   endif()
 endfunction()
