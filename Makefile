@@ -77,39 +77,34 @@ run: play
 	@echo "Pelmorian is running in $(PLAY); close its black title window to quit."
 	@cd $(PLAY) && ../pelmorian
 
-# The sanitizer copy is built and runs its soak beside the normal build and
-# suite: its soak, at a lower priority, keeps busy the cores that the
-# suite's serial tests and the build's last links leave idle, and the suite
-# runs almost as on an idle machine. Its output goes to $(ASAN_SUITE_LOG);
-# the end of it is shown when it fails.
-ASAN_SUITE_LOG := $(ASAN)/suite.log
+# The sanitizer copy is built beside the normal build and suite, at a lower
+# priority: it takes the cores that the suite's serial tests and the
+# build's last links leave idle, and the suite runs almost as on an idle
+# machine. Its tests come last, alone: their soak keeps every core busy
+# and, under the sanitizers' allocator, the kernel too (a soak beside the
+# suite slowed both by half).
 test: EXTRA_PACKAGES := $(CHECK_PACKAGES)
 test: configure
 	@bash scripts/install-deps $(TEST_PACKAGES)
 	@mkdir -p $(ASAN); \
-	$(MAKE) --no-print-directory sanitizer-suite > $(ASAN_SUITE_LOG) 2>&1 & sanitizer=$$!; \
-	echo "The sanitizer copy builds and runs its soak alongside (its output: $(ASAN_SUITE_LOG))."; \
+	nice -n 10 $(MAKE) --no-print-directory sanitizer-copy > $(ASAN)/make.log 2>&1 & copy=$$!; \
+	echo "The sanitizer copy builds alongside, at a lower priority (its log: $(ASAN_LOG))."; \
 	$(MAKE) --no-print-directory suite; status=$$?; \
-	if [ $$status -eq 0 ]; then echo "Waiting for the random play and the stored fuzz findings under the sanitizers..."; fi; \
-	if wait $$sanitizer; then \
-	  grep -E 'tests passed|Total Test time' $(ASAN_SUITE_LOG) | sed 's/^/sanitizer copy: /'; \
-	else \
-	  tail -n 60 $(ASAN_SUITE_LOG); echo "make: the sanitizer copy failed; its whole output is in $(ASAN_SUITE_LOG)"; status=1; \
-	fi; \
-	exit $$status
+	wait $$copy || { cat $(ASAN)/make.log; status=1; }; \
+	[ $$status -eq 0 ] && $(MAKE) --no-print-directory sanitizer-tests
 
-# The two halves of `make test`, run by it once it has configured $(BUILD)
-# (not meant to be called on their own).
-.PHONY: suite sanitizer-suite
+# The parts of `make test`, run by it once it has configured $(BUILD) (not
+# meant to be called on their own).
+.PHONY: suite sanitizer-copy sanitizer-tests
 suite:
 	$(build_everything)
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-sanitizer-suite:
+sanitizer-copy:
 	$(build_sanitizer_copy)
+sanitizer-tests:
 	@echo "Random play and the stored fuzz findings under the sanitizers..."
-	@# All three at once: the soaks hand out their games one at a time, so
-	@# between them they keep every core busy to the end.
-	@cd $(ASAN) && QT_QPA_PLATFORM=offscreen nice -n 10 ctest --output-on-failure -j 3 -R '^(soak|soak_faults|tst_fuzzcorpus)$$'
+	@# One at a time: each soak spreads its games over every core.
+	@cd $(ASAN) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R '^(soak|soak_faults|tst_fuzzcorpus)$$'
 
 # Only what runs under the sanitizers: the soak and the stored fuzz inputs.
 # The copy keeps its own log: it may build while $(BUILD) does.
