@@ -61,7 +61,11 @@ TEST_PACKAGES := xvfb openbox xdotool wmctrl x11-utils mutter weston xwayland db
 
 build: configure
 	@bash scripts/install-deps $(TEST_PACKAGES)
-	@$(call building,"Building the game$(comma) its data set and the tests (the first build takes a few minutes)...",cmake --build $(BUILD) -j $(JOBS))
+	$(build_everything)
+
+define build_everything
+@$(call building,"Building the game$(comma) its data set and the tests (the first build takes a few minutes)...",cmake --build $(BUILD) -j $(JOBS))
+endef
 
 # The play folder is the game's working directory: hero and hand-over files
 # land there, never in the source tree. Existing heroes are kept.
@@ -73,17 +77,45 @@ run: play
 	@echo "Pelmorian is running in $(PLAY); close its black title window to quit."
 	@cd $(PLAY) && ../pelmorian
 
+# The sanitizer copy is built beside the normal build and suite, at a lower
+# priority: it takes the cores that the suite's serial tests and the
+# build's last links leave idle, and the suite runs almost as on an idle
+# machine. Its tests come last, alone: their soak keeps every core busy
+# and, under the sanitizers' allocator, the kernel too (a soak beside the
+# suite slowed both by half).
 test: EXTRA_PACKAGES := $(CHECK_PACKAGES)
-test: build asan
+test: configure
+	@bash scripts/install-deps $(TEST_PACKAGES)
+	@mkdir -p $(ASAN); \
+	nice -n 10 $(MAKE) --no-print-directory sanitizer-copy > $(ASAN)/make.log 2>&1 & copy=$$!; \
+	echo "The sanitizer copy builds alongside, at a lower priority (its log: $(ASAN_LOG))."; \
+	$(MAKE) --no-print-directory suite; status=$$?; \
+	wait $$copy || { cat $(ASAN)/make.log; status=1; }; \
+	[ $$status -eq 0 ] && $(MAKE) --no-print-directory sanitizer-tests
+
+# The parts of `make test`, run by it once it has configured $(BUILD) (not
+# meant to be called on their own).
+.PHONY: suite sanitizer-copy sanitizer-tests
+suite:
+	$(build_everything)
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+sanitizer-copy:
+	$(build_sanitizer_copy)
+sanitizer-tests:
 	@echo "Random play and the stored fuzz findings under the sanitizers..."
 	@# One at a time: each soak spreads its games over every core.
 	@cd $(ASAN) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R '^(soak|soak_faults|tst_fuzzcorpus)$$'
 
 # Only what runs under the sanitizers: the soak and the stored fuzz inputs.
+# The copy keeps its own log: it may build while $(BUILD) does.
+ASAN_LOG := $(ASAN)/build.log
 asan: configure
-	@$(call quietly,cmake -S . -B $(ASAN) $(call generator,$(ASAN)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEL_SANITIZE=ON -DPEL_CI_GAMES=$(CI_GAMES))
-	@$(call building,"Building the sanitizer copy in $(ASAN) (the first build takes a few minutes)...",cmake --build $(ASAN) -j $(JOBS) --target pel_soak tst_fuzzcorpus)
+	$(build_sanitizer_copy)
+
+define build_sanitizer_copy
+@mkdir -p $(ASAN) && : > $(ASAN_LOG) && { cmake -S . -B $(ASAN) $(call generator,$(ASAN)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEL_SANITIZE=ON -DPEL_CI_GAMES=$(CI_GAMES) >>$(ASAN_LOG) 2>&1 || { tail -n 40 $(ASAN_LOG); echo "make: failed; the whole log is in $(ASAN_LOG)"; exit 1; }; }
+@bash scripts/build-step "Building the sanitizer copy in $(ASAN) (the first build takes a few minutes)..." $(ASAN_LOG) cmake --build $(ASAN) -j $(JOBS) --target pel_soak tst_fuzzcorpus
+endef
 
 # make soak GAMES=N [SEED=S] [FAULTS=1]: N games of random play under the
 # sanitizers; FAULTS=1 breaks the disk, the folder or a file now and then.

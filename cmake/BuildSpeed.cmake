@@ -17,6 +17,15 @@ endif()
 # not fifty tests.
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
+# A test's or tool's moc waits only for its own sources, not for every library
+# the target links to be built first (CMake's default): no header of ours is
+# generated, so the tests compile while the libraries are still being built.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
+# Nor does moc need the compiler's predefined macros: asking the compiler for
+# them is a compiler run per target, some 2 s of each test's moc step, and
+# moc writes the same files without them.
+set(CMAKE_AUTOMOC_COMPILER_PREDEFINES OFF)
+
 # A precompiled header the compiler cannot take (its flags or macros differ
 # from the target's) would silently cost the whole parse again; as a warning,
 # a warning-free build shows it.
@@ -63,4 +72,33 @@ function(pel_skip_pch_in_moc_files)
         TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
   endforeach()
+endfunction()
+
+# Tests and developer tools are built to be compiled quickly, not to run
+# quickly: the game's code they exercise comes from the libraries, which keep
+# the build type's optimisation and debug information. Unoptimised, with
+# line tables only (enough for a backtrace with file and line), a test
+# compiles in about 0.45 of the time. Added last, these flags win over the
+# build type's; a folder calls pel_developer_build() before its targets.
+set(PEL_DEVELOPER_FLAGS -O0 -g1 CACHE STRING "Compiler flags of the tests and developer tools")
+macro(pel_developer_build)
+  add_compile_options(${PEL_DEVELOPER_FLAGS})
+endmacro()
+
+# The game's libraries are compiled a few files at a time, as one source
+# (a unity build): Qt's templates they share are instantiated and optimised
+# once per batch instead of once per file. Batches of PEL_UNITY_BATCH files
+# keep every core busy on a first build and keep what a one-line change
+# recompiles small.
+set(PEL_UNITY_BATCH 6 CACHE STRING "Files per batch of the game's libraries' unity build (0: no unity build)")
+# pel_unity_build(<target> [SKIP <source>...]): a file whose file-local names
+# clash with another's is named after SKIP and compiled on its own.
+function(pel_unity_build target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SKIP")
+  if(PEL_UNITY_BATCH GREATER 0)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PEL_UNITY_BATCH})
+    if(arg_SKIP)
+      set_source_files_properties(${arg_SKIP} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endif()
 endfunction()

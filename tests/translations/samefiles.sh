@@ -38,11 +38,25 @@ switch() {
   (cd "$site/record" && grep -H '^action\|^file' -- *.txt) > "$site/files"
 }
 
+# Every game at once (each is one process), then the comparisons.
 status=0
+pids=()
 for game in "42 SW" "43 W"; do
   set -- $game
-  play pl "$1" "$2" & play en "$1" "$2" & wait -n && wait -n || status=1
-  [ $status -eq 0 ] || break
+  play pl "$1" "$2" & pids+=($!)
+  play en "$1" "$2" & pids+=($!)
+done
+for to in pl en; do
+  from=$([ $to = pl ] && echo en || echo pl)
+  switch $from $to & pids+=($!)
+  switch $to $to & pids+=($!)
+done
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
+done
+[ $status -eq 0 ] || exit $status
+for game in "42 SW" "43 W"; do
+  set -- $game
   steps=$(grep -c '^[0-9]*\.txt:action' "$work/pl-$1/files")
   if ! diff -q "$work/pl-$1/files" "$work/en-$1/files" > /dev/null; then
     echo "seed $1: the files differ between Polish and English (step:file digest, Polish first):"
@@ -58,7 +72,6 @@ done
 # child holds the continued windows to the second language's texts.)
 for to in pl en; do
   from=$([ $to = pl ] && echo en || echo pl)
-  switch $from $to & switch $to $to & wait -n && wait -n || { status=1; break; }
   if ! diff -q "$work/$from-then-$to/files" "$work/$to-then-$to/files" > /dev/null; then
     echo "a game left in $from and continued in $to differs from one played in $to alone:"
     diff "$work/$from-then-$to/files" "$work/$to-then-$to/files" | head -n 20

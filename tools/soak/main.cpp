@@ -11,7 +11,9 @@
 // replays alone with --seed <its seed> --games 1 --trace. The games run in
 // worker processes (one at least), so that a game that hangs or crashes
 // costs only itself: the worker reports it and a new one goes on with the
-// next seed. Exits 1 when there was a finding, 0 otherwise.
+// next seed. Each worker is handed one seed at a time, the long games of
+// strong heroes first, so that the workers end together rather than one
+// playing on alone. Exits 1 when there was a finding, 0 otherwise.
 
 #include "crash.h"
 #include "player.h"
@@ -33,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -330,15 +333,20 @@ void collectMessage(QtMsgType type, const QMessageLogContext&, const QString& me
     }
 }
 
-// A worker: plays its games and reports each as it ends, so that nothing is
+// A worker: plays the games whose seeds come on its standard input, one a
+// line, until it is closed, and reports each as it ends, so that nothing is
 // lost when a later game hangs or crashes.
-int runGames(const Options& o, quint64 first, int count)
+int runGames(const Options& o)
 {
     const QString replay = o.player.faults ? QStringLiteral(" --faults") : QString();
     pel::soak::startWatchdog(int(o.actionLimit * 1000.0), replay);
     bool found = false;
-    for (int i = 0; i < count; ++i) {
-        const quint64 seed = first + quint64(i);
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin)) {
+        char* end = nullptr;
+        const quint64 seed = std::strtoull(line, &end, 10);
+        if (end == line)
+            continue;
         print(QStringLiteral("@begin %1").arg(seed));
         if (o.player.trace)
             std::fprintf(stderr, "game of seed %llu\n", static_cast<unsigned long long>(seed));
@@ -361,8 +369,6 @@ int runWorkers(const Options& o, char* self, Totals& totals)
 {
     struct Worker {
         std::unique_ptr<QProcess> process;
-        quint64 next = 0;    // first seed not yet begun
-        quint64 end = 0;     // one past its last seed
         quint64 current = 0; // the seed under way
         bool busy = false;   // a game has begun and not ended
         QElapsedTimer quiet; // since its last line
@@ -381,10 +387,31 @@ int runWorkers(const Options& o, char* self, Totals& totals)
     // longer than a whole game takes is stuck beyond it.
     const qint64 silenceMs = std::max<qint64>(300000, qint64(o.actionLimit * 1000.0) * 20);
 
+    // The seeds not yet handed out: a strong heroes' game takes several
+    // times as long as a random one, so those go first and the short ones
+    // fill the end.
+    std::deque<quint64> seeds;
+    std::vector<quint64> shortOnes;
+    for (int i = 0; i < o.games; ++i) {
+        const quint64 seed = o.seed + quint64(i);
+        if (o.player.strongEvery > 0 && seed % quint64(o.player.strongEvery) == 0)
+            seeds.push_back(seed);
+        else
+            shortOnes.push_back(seed);
+    }
+    seeds.insert(seeds.end(), shortOnes.begin(), shortOnes.end());
+    // Gives a worker its next seed, or tells it there is none left.
+    auto feed = [&seeds](QProcess* p) {
+        if (seeds.empty()) {
+            p->closeWriteChannel();
+            return;
+        }
+        p->write(QByteArray::number(seeds.front()) + '\n');
+        seeds.pop_front();
+    };
+
     std::function<void(Worker*)> start = [&](Worker* w) {
-        const int count = int(w->end - w->next);
-        QStringList args{QStringLiteral("--worker"), QStringLiteral("--games"), QString::number(count),
-                         QStringLiteral("--seed"), QString::number(w->next),
+        QStringList args{QStringLiteral("--worker"),
                          QStringLiteral("--actions"), QString::number(o.player.maxActions),
                          QStringLiteral("--action-limit"), QString::number(o.actionLimit),
                          QStringLiteral("--strong-every"), QString::number(o.player.strongEvery),
@@ -403,17 +430,17 @@ int runWorkers(const Options& o, char* self, Totals& totals)
         w->busy = false;
         w->stderrTail.clear();
         w->quiet.start();
-        auto drain = [w, p, &totals] {
+        auto drain = [w, p, &totals, &feed] {
             while (p->canReadLine() || (p->state() == QProcess::NotRunning && p->bytesAvailable() > 0)) {
                 const QString line = QString::fromUtf8(p->readLine()).trimmed();
                 w->quiet.start();
                 if (line.startsWith(QLatin1String("@begin "))) {
                     w->current = line.mid(7).toULongLong();
-                    w->next = w->current + 1;
                     w->busy = true;
                 } else if (line.startsWith(QLatin1String("@slowest "))) {
                     readTotals(line, totals);
                     w->busy = false; // the last line of a game's report
+                    feed(p);
                 } else if (line.startsWith(QLatin1String("@hung "))) {
                     ++totals.games;
                     ++totals.findings;
@@ -437,7 +464,7 @@ int runWorkers(const Options& o, char* self, Totals& totals)
                     w->stderrTail = w->stderrTail.right(12000);
             });
         }
-        QObject::connect(p, &QProcess::finished, p, [w, p, drain, &start, &running, &loop, &totals](int code, QProcess::ExitStatus status) {
+        QObject::connect(p, &QProcess::finished, p, [w, p, drain, &start, &running, &loop, &totals, &seeds](int code, QProcess::ExitStatus status) {
             drain();
             w->stderrTail += p->readAllStandardError();
             const bool normal = status == QProcess::NormalExit && (code == 0 || code == 1);
@@ -458,28 +485,22 @@ int runWorkers(const Options& o, char* self, Totals& totals)
             p->disconnect();
             p->deleteLater();
             w->process.release();
-            if (!normal && w->next < w->end) {
+            if (!normal && !seeds.empty()) {
                 start(w);
                 return;
             }
             if (--running == 0)
                 loop.quit();
         });
+        QObject::connect(p, &QProcess::started, p, [p, &feed] { feed(p); });
         p->start(QString::fromLocal8Bit(self), args);
     };
 
-    int from = 0;
-    for (int k = 0; k < o.jobs; ++k) {
-        const int to = int(qint64(o.games) * (k + 1) / o.jobs);
-        if (to == from)
-            continue;
+    for (int k = 0; k < std::min(o.jobs, o.games); ++k) {
         auto w = std::make_unique<Worker>();
-        w->next = o.seed + quint64(from);
-        w->end = o.seed + quint64(to);
         ++running;
         start(w.get());
         workers.push_back(std::move(w));
-        from = to;
     }
     QTimer guard;
     QObject::connect(&guard, &QTimer::timeout, &guard, [&] {
@@ -561,5 +582,5 @@ int main(int argc, char** argv)
     // As the program sets itself up; each game then starts its windows anew.
     pel::prepareApplication();
     const auto translation = speak(o.player.language);
-    return runGames(o, o.seed, o.games);
+    return runGames(o);
 }

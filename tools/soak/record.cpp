@@ -2,8 +2,9 @@
 // builds can be compared: after each action, DIR/NNNN.txt holds the action,
 // every file of the folder with its digest, and every window on screen with
 // each of its widgets as drawn (kind, name, place, text, colour, font, shown,
-// usable); the grab of each window lands once in DIR/grabs/<digest>.png and
-// is named by its digest. `diff -r` of two records shows where they part.
+// usable); the grab of each window lands once in DIR/grabs/<digest>.png,
+// named by the digest of its pixels. `diff -r` of two records shows where
+// they part.
 
 #include "game.h"
 
@@ -11,12 +12,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,17 +63,17 @@ QString widgetText(QWidget* w)
 QString describe(QWidget* window, const QString& grabs)
 {
     QStringList lines;
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    window->grab().save(&buffer, "PNG");
-    const QString grab = digest(png);
+    // Named by the digest of its pixels: most actions leave a window as it
+    // was drawn, and compressing each grab to a PNG only to name it took
+    // half of a recorded game's time.
+    const QImage image = window->grab().toImage();
+    QCryptographicHash pixels(QCryptographicHash::Sha1);
+    pixels.addData(QStringLiteral("%1x%2 %3 ").arg(image.width()).arg(image.height()).arg(int(image.format())).toUtf8());
+    pixels.addData(QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    const QString grab = QString::fromLatin1(pixels.result().toHex().left(16));
     const QString grabFile = QDir(grabs).filePath(grab + QStringLiteral(".png"));
-    if (!QFile::exists(grabFile)) {
-        QFile out(grabFile);
-        if (out.open(QIODevice::WriteOnly))
-            out.write(png);
-    }
+    if (!QFile::exists(grabFile))
+        image.save(grabFile, "PNG");
     lines << QStringLiteral("window %1 \"%2\" %3x%4 grab %5")
                  .arg(window->objectName(), window->windowTitle())
                  .arg(window->width())
