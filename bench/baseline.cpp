@@ -3,6 +3,8 @@
 // title window and a narrow tool window with the roster's controls.
 //   pel_bench_baseline startup   prints "startup <ms>" once both are painted
 //   pel_bench_baseline memory    prints "peak <kB>" once both are painted
+// With PEL_BENCH_TRACE=<file> the memory run also keeps in <file> the memory
+// map of that moment, to set beside the game's (pel_bench_game memory).
 
 #include "probe.h"
 
@@ -55,8 +57,10 @@ int main(int argc, char** argv)
     start->setGeometry(8, 304, 126, 30);
 
     pel::bench::FirstPaint painted({QStringLiteral("title"), QStringLiteral("roster")}, [&] {
-        if (mode == QLatin1String("memory"))
+        if (mode == QLatin1String("memory")) {
             std::printf("peak %lld\n", pel::bench::statusKb("VmHWM"));
+            pel::bench::keepMemoryMap(qEnvironmentVariable("PEL_BENCH_TRACE"));
+        }
         else
             std::printf("startup %.3f\n", pel::bench::msSinceSpawn());
         std::fflush(stdout);

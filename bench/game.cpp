@@ -219,9 +219,7 @@ void trace(const QString& what)
     std::printf("trace %s %lld %lld\n", qPrintable(what), bench::statusKb("VmRSS"), peak);
     if (peak > top) {
         top = peak;
-        QFile in(QStringLiteral("/proc/self/smaps")), out(file);
-        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
-            out.write(in.readAll()); // proc files report no size, so no QFile::copy
+        bench::keepMemoryMap(file);
     }
 }
 

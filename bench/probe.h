@@ -58,6 +58,17 @@ inline qint64 statusKb(const char* field)
     return -1;
 }
 
+// Copies /proc/self/smaps to `file` (nothing when it is empty): the memory
+// map behind the figures above, mapping by mapping.
+inline void keepMemoryMap(const QString& file)
+{
+    if (file.isEmpty())
+        return;
+    QFile in(QStringLiteral("/proc/self/smaps")), out(file);
+    if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+        out.write(in.readAll()); // proc files report no size, so no QFile::copy
+}
+
 // Calls done() once every named window has had its first paint, after the
 // paint has run to its end (the zero timer fires once the paint is over).
 class FirstPaint : public QObject {

@@ -4,6 +4,7 @@
 #include "datafiles/windownames.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QTimer>
@@ -204,6 +205,14 @@ void QtWindowManager::unload(const QString& window)
         return;
     v->markUnloaded();
     v->hide();
+    // Its screen buffer goes now, not with the deferred deletion: a handler
+    // that changes windows unloads its own window after showing the next
+    // one, and the next one is painted before the deferred deletion comes,
+    // beside a buffer of some 2 MB (the fight's) that nothing will show
+    // again. Freed first, that buffer's memory takes the next window's. It
+    // shrinks rather than goes: the window exists, hidden, until its deletion.
+    if (QBackingStore* store = v->backingStore())
+        store->resize(QSize(1, 1));
     // Deferred: a window may unload itself from inside its own handler.
     v->deleteLater();
     activateWindowInPlay();
