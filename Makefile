@@ -103,8 +103,9 @@ sanitizer-copy:
 	$(build_sanitizer_copy)
 sanitizer-tests:
 	@echo "Random play and the stored fuzz findings under the sanitizers..."
-	@# One at a time: each soak spreads its games over every core.
-	@cd $(ASAN) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -R '^(soak|soak_faults|tst_fuzzcorpus)$$'
+	@# The soaks one at a time (each spreads its games over every core but
+	@# one), the corpus replay beside them.
+	@cd $(ASAN) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -R '^(soak|soak_faults|tst_fuzzcorpus)$$'
 
 # Only what runs under the sanitizers: the soak and the stored fuzz inputs.
 # The copy keeps its own log: it may build while $(BUILD) does.

@@ -77,8 +77,8 @@ endfunction()
 # Tests and developer tools are built to be compiled quickly, not to run
 # quickly: the game's code they exercise comes from the libraries, which keep
 # the build type's optimisation and debug information. Unoptimised, with
-# line tables only (enough for a backtrace with file and line), a test
-# compiles in about 0.45 of the time. Added last, these flags win over the
+# line tables only (enough for a backtrace with file and line), a window's
+# test compiled in 0.43 of the time (5.5 s against 12.9 s). Added last, these flags win over the
 # build type's; a folder calls pel_developer_build() before its targets.
 set(PEL_DEVELOPER_FLAGS -O0 -g1 CACHE STRING "Compiler flags of the tests and developer tools")
 macro(pel_developer_build)
