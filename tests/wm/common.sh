@@ -25,10 +25,21 @@ expect_active() {
   for _ in $(seq 30); do [ "$(active)" = "$1" ] && { ok "$2"; return; }; sleep 0.1; done
   fail "$2 (active: $(xdotool getwindowname "$(active)" 2>/dev/null))"
 }
-# The client area of a window: X, Y, WIDTH and HEIGHT in screen pixels.
+# The client area of a window: X, Y, WIDTH and HEIGHT in screen pixels, once
+# it holds still. A window manager may place a window after it maps and
+# shows it active (weston's does), and a click aimed at where it stood before
+# misses it; so the place is read until two readings a moment apart agree
+# (up to 3 s).
 geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /Width:/ {w = $NF} /Height:/ {h = $NF} END {print "X=" x " Y=" y " WIDTH=" w " HEIGHT=" h}'
+  local now last=
+  for _ in $(seq 20); do
+    now=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+      /Width:/ {w = $NF} /Height:/ {h = $NF} END {print "X=" x " Y=" y " WIDTH=" w " HEIGHT=" h}')
+    [ "$now" = "$last" ] && break
+    last=$now
+    sleep 0.15
+  done
+  echo "$now"
 }
 
 # One round of play as a player at a keyboard and a mouse meets it, checking
