@@ -542,16 +542,21 @@ std::optional<WriteFailure> putInPlace(Staged& s)
     return std::nullopt;
 }
 
+// A staged file that will not be put in place: closed, and its temporary gone.
+void drop(Staged& s)
+{
+    if (s.fd >= 0)
+        ::close(s.fd);
+    s.fd = -1;
+    if (!s.temporary.isEmpty())
+        ::unlink(s.temporary.constData());
+    s.temporary.clear();
+}
+
 void discard(QList<Staged>& staged)
 {
-    for (Staged& s : staged) {
-        if (s.fd >= 0)
-            ::close(s.fd);
-        s.fd = -1;
-        if (!s.temporary.isEmpty())
-            ::unlink(s.temporary.constData());
-        s.temporary.clear();
-    }
+    for (Staged& s : staged)
+        drop(s);
 }
 
 [[noreturn]] void failWrite(const WriteFailure& f)
@@ -789,17 +794,9 @@ void FileBatch::commit() const
         if (!journalBad)
             journalBad = stage(journal, journalBytes(staged, removals), Keep::AcrossPowerCuts);
     }
-    const auto dropJournal = [&journal] {
-        if (journal.fd >= 0)
-            ::close(journal.fd);
-        journal.fd = -1;
-        if (!journal.temporary.isEmpty())
-            ::unlink(journal.temporary.constData());
-        journal.temporary.clear();
-    };
     for (Staged& s : staged) {
         if (auto bad = settle(s)) {
-            dropJournal();
+            drop(journal);
             discard(staged);
             failBatch(*bad, {}, all);
         }
@@ -808,7 +805,7 @@ void FileBatch::commit() const
     // before anything is replaced.
     for (const Staged& s : staged) {
         if (auto bad = checkTarget(s.name, s.target, nullptr)) {
-            dropJournal();
+            drop(journal);
             discard(staged);
             failBatch(*bad, {}, all);
         }
@@ -828,7 +825,7 @@ void FileBatch::commit() const
         if (!bad && !syncFolders(targets))
             bad = WriteFailure{journal.name, errno};
         if (bad) {
-            dropJournal();
+            drop(journal);
             ::unlink(journal.target.constData());
             discard(staged);
             failBatch(*bad, {}, all);

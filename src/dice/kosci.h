@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRandomGenerator>
 #include <QString>
 #include <QtGlobal>
 
@@ -56,6 +57,18 @@ public:
     ~ScopedGenerator() { Kosci::setGenerator(nullptr); }
     ScopedGenerator(const ScopedGenerator&) = delete;
     ScopedGenerator& operator=(const ScopedGenerator&) = delete;
+};
+
+// Rolls from one seed, whatever the windows reseed with as they load: the
+// tools and tests that must play the same game twice put it in place.
+class SeededDice final : public RandomSource {
+public:
+    explicit SeededDice(quint32 seed) : rng_(seed) {}
+    float next() override { return float(rng_.bounded(1u << 24)) / float(1u << 24); }
+    void reseed(float) override {}
+
+private:
+    QRandomGenerator rng_;
 };
 
 } // namespace pel

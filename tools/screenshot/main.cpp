@@ -31,7 +31,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTranslator>
@@ -39,17 +38,6 @@
 #include <optional>
 
 namespace {
-
-// Rolls from one seed, whatever the windows reseed with.
-class SeededDice final : public pel::RandomSource {
-public:
-    explicit SeededDice(quint32 seed) : rng_(seed) {}
-    float next() override { return float(rng_.bounded(1u << 24)) / float(1u << 24); }
-    void reseed(float) override {}
-
-private:
-    QRandomGenerator rng_;
-};
 
 bool copyTree(const QString& from, const QString& to)
 {
@@ -142,7 +130,7 @@ int main(int argc, char** argv)
             }
         }
     }
-    SeededDice dice(seed.value_or(0));
+    pel::SeededDice dice(seed.value_or(0));
     std::optional<pel::ScopedGenerator> seeded;
     if (seed)
         seeded.emplace(dice);

@@ -41,7 +41,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -119,17 +118,6 @@ std::unique_ptr<QTranslator> english()
         qFatal("no pelmorian_en.qm in %s", PEL_QM_DIR);
     return real;
 }
-
-// Rolls from one seed, so both languages play the same fight.
-class SeededDice final : public RandomSource {
-public:
-    explicit SeededDice(quint32 seed) : rng_(seed) {}
-    float next() override { return float(rng_.bounded(1u << 24)) / float(1u << 24); }
-    void reseed(float) override {}
-
-private:
-    QRandomGenerator rng_;
-};
 
 // What one control's text needs against what its box gives it.
 struct Measure {
